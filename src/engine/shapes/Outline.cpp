@@ -54,7 +54,7 @@ Outline Rectangle(Vec2 size, float cornerRadius) {
     const float radius = Clamp(cornerRadius, 0, std::min(half.x, half.y) * 0.999f);
     Outline outline;
     float degrees = 0;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         for (int i = 0; i <= (radius > 0 ? kSteps : 0); ++i) {
             outline.push_back(side * (half - radius) + Direction(degrees + 90.0f * i / kSteps) * radius);
         }

@@ -50,7 +50,7 @@ Painter& Painter::Rectangle(Vec2 center, Vec2 size, Color color, float cornerRad
 
 Painter& Painter::Polygon(const Outline& outline, Color color) {
     Vec2 low{kInfinity}, high{-kInfinity};
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }

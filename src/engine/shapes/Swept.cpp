@@ -44,9 +44,9 @@ Hoop CapHoop(Hoop end, float degrees) {
 
 MeshData Polygon(const Outline& outline) {
     Bounds bounds;
-    for (const Vec2 point : outline) bounds.Include(Vec3(point, 0));
+    for (const Vec2& point : outline) bounds.Include(Vec3(point, 0));
     MeshData mesh;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         const Vec2 uv{InverseLerp(bounds.min.x, bounds.max.x, point.x),
                       InverseLerp(bounds.min.y, bounds.max.y, point.y)};
         mesh.vertices.push_back({Vec3(point, 0), kBack, uv});
