@@ -13,12 +13,6 @@ struct Hoop {
     float along;
 };
 
-float Spread(const std::vector<float>& values, float t) {
-    const float place = t * (Count(values) - 1);
-    const int low = FloorToInt(place);
-    return Lerp(values[low], values[std::min(low + 1, Count(values) - 1)], place - low);
-}
-
 /// Each frame is the one before it turned the shortest way, so the tube never twists.
 std::vector<Hoop> HoopsAlong(const std::vector<Vec3>& points, const std::vector<float>& radii) {
     const int last = Count(points) - 1;
@@ -28,7 +22,7 @@ std::vector<Hoop> HoopsAlong(const std::vector<Vec3>& points, const std::vector<
         const Vec3 in = points[i] - points[std::max(i - 1, 0)], out = points[std::min(i + 1, last)] - points[i];
         frame = RotationBetween(frame * kForward, Normalized(in) + Normalized(out)) * frame;
         const float along = InverseLerp(0, last, i);
-        hoops.push_back({points[i], frame, Spread(radii, along), 0, along});
+        hoops.push_back({points[i], frame, Sample(radii, along), 0, along});
     }
     return hoops;
 }
