@@ -45,7 +45,7 @@ TEST_F(Kit, ConfettiFillsTheViewOfAnyCamera) {
         DrawList list;
         BuildDrawList(list);
         std::array<int, 4> perQuarter{};
-        for (const Instance& slip : list.Instances()) {
+        for (const Instance& slip : list.Batches().Instances()) {
             const Vec3 place = camera.CurrentView().PlaceOf({slip.matrix[0].w, slip.matrix[1].w, slip.matrix[2].w});
             const bool seen = std::abs(place.x) < 1 && std::abs(place.y) < 1 && place.z > camera.nearClip;
             perQuarter[(place.x > 0) + 2 * (place.y > 0)] += seen;
