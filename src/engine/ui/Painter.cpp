@@ -119,7 +119,8 @@ void Painter::Letter(const Glyph& glyph, Vec2 pen, float pixelsPerEm, Color colo
 }
 
 Quad Painter::Blank(QuadKind kind, Vec4 shape, Color color, float softness) const {
-    const QuadVertex corner{.shape = shape, .softness = softness, .color = Faded(color), .kind = kind, .greyed = greyed_};
+    const QuadVertex corner{
+        .shape = shape, .softness = softness, .color = Faded(color), .kind = kind, .greyed = greyed_};
     return {corner, corner, corner, corner};
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/BuildDrawList.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/text/Typeface.h"
 
@@ -20,7 +20,7 @@ Mat4 Flattened(Mat4 matrix) {
 }  // namespace
 
 UiSystem::UiSystem() {
-    //HOOK
+    AddOverlaySource([this](DrawList& list) { Paint(list); });
 }
 
 void UiSystem::Run(Stage stage) {
@@ -35,6 +35,13 @@ bool UiSystem::IsPointerOver() {
         pointerOver_ = widgets.CatcherAt(Pointer::Position()) != nullptr;
     }
     return pointerOver_;
+}
+
+void UiSystem::Paint(DrawList& list) {
+    if (widgets.IsEmpty() && worldLabels.empty()) return;
+    PaintWorldLabels(list.worldLabels, list.Eye());
+    PaintOverlay(list.overlay);
+    list.worldLabels.sheet = list.overlay.sheet = Service<Typeface>().Sheet();
 }
 
 void UiSystem::PaintOverlay(QuadList& quads) {

@@ -24,6 +24,7 @@ public:
     bool IsPointerOver();
 
 private:
+    void Paint(DrawList& list);
     void PaintOverlay(QuadList& quads);
     void PaintWorldLabels(QuadList& quads, const View& view) const;
 

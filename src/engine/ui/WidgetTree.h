@@ -17,6 +17,7 @@ class WidgetTree {
 public:
     void Add(Widget& widget) { live_.emplace_back(widget); }
     void Remove(Widget& widget) { std::erase(live_, Ref<Widget>(widget)); }
+    bool IsEmpty() const { return live_.empty(); }
 
     /// Back to front, without those that are faded out or scaled to nothing. Good until the next call on the tree.
     const std::vector<ShownWidget>& Shown();

@@ -1,6 +1,6 @@
 #include "engine/ui/WorldLabel.h"
 
-#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/UiSystem.h"
 

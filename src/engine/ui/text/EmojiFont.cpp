@@ -24,7 +24,8 @@ void BleedColors(Bitmap& bitmap) {
         for (int x = 1; x + 1 < bitmap.width; ++x) {
             const Color8 pixel = bitmap.At(x, y);
             if (pixel.a == 0) continue;
-            for (Color8* next : {&bitmap.At(x - 1, y), &bitmap.At(x + 1, y), &bitmap.At(x, y - 1), &bitmap.At(x, y + 1)}) {
+            for (Color8* next :
+                 {&bitmap.At(x - 1, y), &bitmap.At(x + 1, y), &bitmap.At(x, y - 1), &bitmap.At(x, y + 1)}) {
                 if (next->a == 0) *next = pixel.ToColor().WithAlpha(0);
             }
         }
@@ -67,7 +68,8 @@ TexturePtr EmojiFont::Load(unsigned glyph) const {
     Bitmap bitmap(side, side);
     for (std::ptrdiff_t row = 0; row < height; ++row) {
         const unsigned char* pixel = source.buffer + row * source.pitch;
-        for (int x = 0; x < width; ++x, pixel += 4) bitmap.At(left + x, top - static_cast<int>(row)) = Straightened(pixel);
+        for (int x = 0; x < width; ++x, pixel += 4)
+            bitmap.At(left + x, top - static_cast<int>(row)) = Straightened(pixel);
     }
     BleedColors(bitmap);
     return std::make_shared<Texture>(std::move(bitmap));

@@ -27,7 +27,8 @@ void TextBlock::Paint(Painter& painter, const TextStyle& style, Color tint) cons
     const float em = PixelsPerEm(style);
     const Color fill = style.color * tint;
     const auto paintLetters = [&](Color color, float fatten, float drop) {
-        for (const auto& [glyph, pen] : layout.letters) painter.Letter(glyph, (pen - Vec2(0, drop)) * em, em, color, fatten);
+        for (const auto& [glyph, pen] : layout.letters)
+            painter.Letter(glyph, (pen - Vec2(0, drop)) * em, em, color, fatten);
     };
 
     if (style.outlined) {
