@@ -35,7 +35,7 @@ namespace Audio {
 void Play(const AudioClip& clip, float volume = 1, float pitch = 1);
 
 /// For sounds that are changed or cut short; AudioSource does this for a scene object.
-VoiceId Start(Voice voice);
+VoiceId Start(const Voice& voice);
 void Adjust(VoiceId id, float volume, float pitch);
 void Stop(VoiceId id);
 

@@ -20,7 +20,7 @@ public:
     AudioSource() = default;
     explicit AudioSource(AudioClip sound) : clip(std::move(sound)) {}
 
-    /// From the beginning. A source that is not live stays silent.
+    /// From the beginning. A disabled or inactive source stays silent.
     void Play();
     void Stop();
     bool IsPlaying() const { return playback_.voice != VoiceId::None; }
@@ -35,7 +35,7 @@ private:
     struct Playback {
         VoiceId voice = VoiceId::None;
         float secondsLeft = 0;  ///< At pitch 1.
-        bool startPending = false;
+        bool justEnabled = false;
     };
     Transient<Playback> playback_;
 };

@@ -6,7 +6,7 @@
 
 namespace Tarvo {
 
-/// Rises for `attack` seconds, then dies away to nothing by the end of the sound.
+/// Rises for `attack` seconds, then dies away. The very end is always faded, so nothing clicks.
 struct Envelope {
     float attack = 0.004f;
     float decay = 4;  ///< 0 holds the level, 4 rings like a bell, 10 is a knock.
