@@ -42,7 +42,7 @@ Json Json::Parse(std::string_view text, std::string source) {
         const std::string_view what = error.what();
         Fail("{}: {}; mend or restore that file", source, what.substr(what.find("] ") + 2));
     }
-    const auto document = std::make_shared<const Document>(std::move(source), std::move(root));
+    const auto document = std::make_shared<const Document>(Document{std::move(source), std::move(root)});
     return {document, &document->root};
 }
 
