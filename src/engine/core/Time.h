@@ -10,7 +10,8 @@ namespace Detail {
 /// Written by the Engine, read through Time.
 struct TimeState {
     double now = 0, realNow = 0;
-    double stepDebt = 0;  ///< Game time that no physics step has covered yet.
+    double stepDebt =
+        0;  ///< Game time that physics has not covered yet, in steps, so that slow motion keeps its share.
     float delta = 0, realDelta = 0, scale = 1, fixedStep = 0.02f;
     int targetFrameRate = 60;
     std::int64_t frame = 0, step = 0;

@@ -68,6 +68,7 @@ public:
     virtual void OnMoved() {}
     /// The object, or one above it, has a new parent.
     virtual void OnReparented() {}
+    virtual void OnLayerChanged() {}
 
 protected:
     Component() = default;

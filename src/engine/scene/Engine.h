@@ -28,8 +28,6 @@ public:
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});
 
 private:
-    void RunPhysicsSteps();
-
     bool justLoaded_ = false;
 };
 

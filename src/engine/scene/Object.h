@@ -159,11 +159,11 @@ public:
 
     /// The world pose with the movement of the last physics step eased in, for drawing and for cameras. It differs from
     /// WorldMatrix from the late callbacks to the end of the frame.
-    const Mat4& DrawMatrix() const;
+    const Mat4& DrawMatrix() const { return Drawn().matrix; }
     Vec3 DrawPosition() const { return Vec3(DrawMatrix()[3]); }
-    Quat DrawRotation() const;
+    Quat DrawRotation() const { return Drawn().rotation; }
     /// Call after a jump made inside a physics step, so that it is not drawn as a glide.
-    void SkipSmoothing() { smoothing_.step = -1; }
+    void SkipSmoothing();
 
 private:
     friend class Component;
@@ -177,24 +177,31 @@ private:
     struct Placement {
         Mat4 matrix;
         Quat rotation;
+
+        Placement Carry(const Placement& child) const { return {matrix * child.matrix, rotation * child.rotation}; }
     };
     /// How the last physics step moved the object, in its parent's space.
     struct Smoothing {
-        std::int64_t step = -1;
+        std::int64_t step = -1, skippedStep = -1;
         Vec3 moved;
         Quat turned = kNoRotation;
-        std::int64_t easedFrame = -1;  ///< The frame for which `eased` holds.
-        Placement eased;
+        std::int64_t markedFrame = -1;  ///< The frame in which the object, or one above it, is drawn eased.
+        mutable bool easedIsFresh = false;
+        mutable Placement eased;
     };
 
-    explicit Object(std::string objectName) : name(std::move(objectName)) {}
+    explicit Object(std::string objectName);
     Object(const Object& original);
 
     Component& Attach(std::unique_ptr<Component> component, const ComponentType& type);
     std::vector<Component*> ComponentsBelow(Search search) const;
+    Object& CopyDormant(Object* parent) const;
+    Object& CopyTree(Object* parent) const;
+    std::vector<Object*>& Siblings() const;
     void LinkTo(Object* parent);
     void Unlink();
     void UpdateActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
 
     const Placement& Placed() const {
         if (stale_) Place();
@@ -204,7 +211,8 @@ private:
     void Invalidate();
     void NoteStepMove(Vec3 position, Quat rotation);
     bool WasMovedByStep() const;
-    void Ease(float lag);
+    void MarkForEasing();
+    const Placement& Drawn() const;
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
