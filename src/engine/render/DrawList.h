@@ -1,22 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Environment.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/View.h"
 
 namespace Tarvo {
 
-/// Where a picture is taken from.
-struct View {
-    Vec3 position;
-    Quat rotation = kNoRotation;
-    Mat4 viewProjection{1};
+struct DrawStats {
+    int drawCalls = 0;  ///< Of all passes.
+    int triangles = 0;  ///< In view.
 };
 
-/// Everything that one frame shows, as plain data: culled, batched and ready for a renderer.
+/// Everything that one frame shows, as plain data: culled, batched and ready for a renderer. Keep one and fill it again
+/// each frame (see BuildDrawList); once it has grown it allocates nothing.
 class DrawList {
 public:
+    // ---- For drawables
+
     const View& Eye() const { return view_; }
 
     /// One part of a mesh. It is dropped here if it can neither be seen nor cast a shadow into view.
@@ -30,10 +35,55 @@ public:
     void AddCopies(const MeshPtr& mesh, const Material& material, std::span<const Copy> copies, const Bounds& bounds);
 
     /// A skinned mesh; each bone's matrix takes a vertex from the mesh's space to the world.
-    void AddSkinned(const MeshPtr& mesh, const Material& material, std::span<const Mat4> bones, const Bounds& bounds);
+    void AddSkinned(const MeshPtr& mesh, const Material& material, std::span<const Mat4> bones, const Bounds& bounds,
+                    int part = 0);
+
+    // ---- For whoever fills the list
+
+    /// Empties the list.
+    void Begin(const View& view, const Environment& environment);
+    /// A list of its own for a picture that is drawn into `texture` before this one. Good until the next is added.
+    DrawList& AddInset(TexturePtr texture);
+    /// After the last Add.
+    void Finish() { batcher_.Finish(); }
+
+    /// A flat colour, which may be clear, in place of the sky.
+    std::optional<Color> background;
+    /// Drawn after the world: the first in its space, the second over everything in screen pixels.
+    QuadList worldLabels, overlay;
+
+    // ---- For renderers
+
+    const Environment& Surroundings() const { return environment_; }
+    const ShadowFit& Shadows() const { return shadows_; }
+    const Batcher& Batches() const { return batcher_; }
+    std::span<const MatrixRows> Bones() const { return bones_; }
+    std::span<const DrawList> Insets() const;
+    /// Where an inset is drawn.
+    const TexturePtr& Target() const { return target_; }
+
+    DrawStats Stats() const;
 
 private:
+    /// Where something is, and how its triangles get there.
+    struct Placing {
+        Vec3 center, halfSize;
+        bool mirrored = false, skinned = false;
+    };
+
+    /// Room for `count` instances, or none if they are culled.
+    std::span<Instance> Admit(const MeshPtr& mesh, int part, const Material& material, const Placing& placing,
+                              int count);
+
     View view_;
+    Environment environment_;
+    ShadowFit shadows_;
+    Volume inView_, beforeFogEnd_;
+    Batcher batcher_;
+    std::vector<MatrixRows> bones_;
+    TexturePtr target_;
+    std::vector<DrawList> insets_;  ///< The first `insetCount_` are in use; the rest keep their memory.
+    std::size_t insetCount_ = 0;
 };
 
 }  // namespace Tarvo

@@ -14,6 +14,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Every live one, in no particular order.
+    static const std::vector<Drawable*>& All();
+
+private:
+    int slot_ = 0;  ///< The place in All() while live.
 };
 
 }  // namespace Tarvo

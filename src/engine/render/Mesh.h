@@ -15,6 +15,8 @@ public:
 
     const MeshData& Data() const { return data_; }
     const Bounds& LocalBounds() const { return bounds_; }
+    /// For each bone, the box round the vertices that it carries.
+    const std::vector<Bounds>& BoneBounds() const { return boneBounds_; }
     /// Rises with every change; the renderer uploads the mesh again when it has.
     std::uint32_t Version() const { return version_; }
 
@@ -26,12 +28,14 @@ public:
     void Edit(const auto& change) {
         change(data_);
         bounds_ = data_.CalculateBounds();
+        boneBounds_ = data_.CalculateBoneBounds();
         ++version_;
     }
 
 private:
     MeshData data_;
     Bounds bounds_;
+    std::vector<Bounds> boneBounds_;
     std::uint32_t version_ = 0;
 };
 

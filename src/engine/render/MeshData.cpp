@@ -47,4 +47,24 @@ Bounds MeshData::CalculateBounds() const {
     return bounds;
 }
 
+std::vector<Bounds> MeshData::CalculateBoneBounds() const {
+    std::vector<Bounds> bounds;
+    for (std::size_t i = 0; i < std::min(skin.size(), vertices.size()); ++i) {
+        for (int k = 0; k < 4; ++k) {
+            if (skin[i].weights[k] <= 0) continue;
+            const std::size_t bone = skin[i].bones[k];
+            if (bone >= bounds.size()) bounds.resize(bone + 1);
+            bounds[bone].Include(vertices[i].position);
+        }
+    }
+    return bounds;
+}
+
+Slice MeshData::Part(int part) const {
+    if (part < 0 || part >= PartCount()) return {};
+    const int first = part == 0 ? 0 : static_cast<int>(partStarts[part - 1]);
+    const int end = part == Count(partStarts) ? Count(indices) : static_cast<int>(partStarts[part]);
+    return {first, std::max(std::min(end, Count(indices)) - first, 0)};
+}
+
 }  // namespace Tarvo

@@ -21,6 +21,11 @@ struct SkinWeights {
     Vec4 weights{1, 0, 0, 0};
 };
 
+/// A run of consecutive elements of an array.
+struct Slice {
+    int first = 0, count = 0;
+};
+
 /// Triangles in memory. Seen from outside, a triangle (a, b, c) runs clockwise: Cross(b - a, c - a) points out.
 struct MeshData {
     std::vector<Vertex> vertices;
@@ -35,7 +40,11 @@ struct MeshData {
     /// Smooth across the triangles that share a vertex.
     void RecalculateNormals();
     Bounds CalculateBounds() const;
+    std::vector<Bounds> CalculateBoneBounds() const;
     int TriangleCount() const { return Count(indices) / 3; }
+    int PartCount() const { return Count(partStarts) + 1; }
+    /// The part's share of `indices`; empty if there is no such part.
+    Slice Part(int part) const;
 };
 
 }  // namespace Tarvo

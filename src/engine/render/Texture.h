@@ -49,4 +49,13 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+inline TexturePtr MakeTexture(Bitmap bitmap, TextureOptions options = {}) {
+    return std::make_shared<Texture>(std::move(bitmap), options);
+}
+
+/// A texture for Camera::target. What is drawn into it stays with the renderer: Pixels() does not show it.
+inline TexturePtr MakeRenderTexture(int width, int height) {
+    return MakeTexture(Bitmap(width, height), {.mipmaps = false});
+}
+
 }  // namespace Tarvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/View.h"
+#include "engine/render/Volume.h"
+
+namespace Tarvo {
+
+/// Where the sun's shadow map lies for one view.
+struct ShadowFit {
+    static constexpr int kMapSize = 2048;
+
+    Mat4 projection{1};   ///< From the world to the map's clip space.
+    float texelSize = 0;  ///< In world units.
+    float distance = 0;   ///< The depth in the view at which shadows end; 0 if there are none.
+    Volume casters;       ///< What lies outside throws no shadow into view.
+};
+
+/// The map keeps its size as the camera turns and moves in whole texels, so the edges of shadows do not crawl.
+ShadowFit FitShadows(const View& view, const Environment& environment);
+
+}  // namespace Tarvo
