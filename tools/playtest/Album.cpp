@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <utility>
+
+#include "engine/math/Scalar.h"
 #include "playtest/Buttons.h"
 
 namespace Tarvo::Playtest {

@@ -1,5 +1,7 @@
 #include "engine/storage/PrefsStore.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
