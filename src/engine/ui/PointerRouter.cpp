@@ -40,18 +40,18 @@ Ref<Object> OwnerOf(const Widget* widget) {
 }  // namespace
 
 void PointerRouter::Route() {
-    if (Pointer::Pressed()) {
-        if (gesture_.active) Release();
-        Press();
-    }
+    // A frame with both a release and a press is a quick tap, unless the pointer was down before it.
+    const bool pressedAgain = Pointer::Pressed() && gesture_.active;
+    if (pressedAgain) Release();
+    if (Pointer::Pressed()) Press();
     if (!gesture_.active) return;
     Drag();
-    if (!Pointer::Held()) Release();
+    if (!Pointer::Held() || (Pointer::Released() && !pressedAgain)) Release();
 }
 
 void PointerRouter::Press() {
     const Ref<Object> hit = OwnerOf(widgets_.CatcherAt(Pointer::Position()));
-    gesture_ = {.active = static_cast<bool>(hit),
+    gesture_ = {.active = true,
                 .start = Pointer::Position(),
                 .pressed = NearestWith<PressHandler>(hit),
                 .clicked = NearestWith<ClickHandler>(hit),

@@ -34,7 +34,7 @@ TEST_F(UiText, WideTextWrapsAtSpacesOrShrinks) {
     EXPECT_EQ(Measure("tap tap\ntap"), Vec2(two.x, 2 * two.y));
     EXPECT_EQ(Measure("tap tap tap tap tap", wrapping), Measure("tap tap\ntap tap\ntap"));
 
-    for (const Vec2 shrunk :
+    for (const Vec2& shrunk :
          {Measure("tap tap tap", {.maxWidth = wrapping.maxWidth}), Measure("taptaptap", wrapping)}) {
         EXPECT_NEAR(shrunk.x, wrapping.maxWidth, 0.01f);
         EXPECT_LT(shrunk.y, two.y);
