@@ -1,5 +1,7 @@
 #include "engine/effects/Effect.h"
 
+#include <utility>
+
 #include "engine/core/Service.h"
 #include "engine/shapes/Painter.h"
 

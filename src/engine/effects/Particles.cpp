@@ -1,5 +1,7 @@
 #include "engine/effects/Particles.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 
 namespace Tarvo {

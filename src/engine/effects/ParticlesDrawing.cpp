@@ -8,14 +8,10 @@ namespace {
 constexpr float kViewDepth = 0.5f;
 
 Mat4 ViewSpace(const View& eye) {
-    const Vec4 nearCenter = glm::inverse(eye.viewProjection) * Vec4(0, 0, -1, 1);
-    const Vec3 forward = eye.rotation * kForward;
-    const float nearDistance = Dot(Vec3(nearCenter) / nearCenter.w - eye.position, forward);
-    const Vec3 center = eye.position + forward * (nearDistance + kViewDepth);
-    const Vec4 unitUp = eye.viewProjection * Vec4(center + eye.rotation * kUp, 1);
-    const float halfHeight = unitUp.w / unitUp.y;
+    const float depth = eye.nearClip + kViewDepth, halfHeight = eye.HalfSizeAt(depth).y;
     // A wide orthographic view would otherwise push them through the near plane.
-    return PoseMatrix(center, eye.rotation, {halfHeight, halfHeight, std::min(halfHeight, kViewDepth)});
+    return PoseMatrix(eye.PointAt({0, 0}, depth), eye.rotation,
+                      {halfHeight, halfHeight, std::min(halfHeight, kViewDepth)});
 }
 
 Material SoftDotLook(Material material) {

@@ -1,5 +1,7 @@
 #include "engine/effects/Ribbon.h"
 
+#include <utility>
+
 namespace Tarvo {
 namespace {
 

@@ -78,4 +78,11 @@ private:
     int sides_;
 };
 
+/// The mesh of a function that makes a Model, built on first use and shared ever after: `MeshOf<Art::Tree>()`.
+template <Model (*make)()>
+const MeshPtr& MeshOf() {
+    static const MeshPtr mesh = make().Build();
+    return mesh;
+}
+
 }  // namespace Tarvo
