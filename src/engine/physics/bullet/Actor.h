@@ -28,7 +28,9 @@ public:
     ~Actor() override;
 
     static const Actor& Of(const btCollisionObject* object) { return *static_cast<const Actor*>(object); }
-    static const Actor& Of(const btBroadphaseProxy& proxy) { return Of(static_cast<const btCollisionObject*>(proxy.m_clientObject)); }
+    static const Actor& Of(const btBroadphaseProxy& proxy) {
+        return Of(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    }
 
     bool IsDynamic() const { return !isStaticOrKinematicObject(); }
 
