@@ -56,7 +56,7 @@ protected:
 
 private:
     struct Glide {
-        btTransform from, to;
+        btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
         float seconds = 0, elapsed = 0;
         float speed = 0, angularSpeed = 0;
         std::int64_t frame = 0;
@@ -67,7 +67,7 @@ private:
     void StopGlide();
 
     Role role_ = kAnchor;
-    Glide glide_{};
+    Glide glide_;
 };
 
 }  // namespace Tarvo::Detail
