@@ -51,6 +51,7 @@ void PileInBullet(benchmark::State& state) {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;  // As in the engine.
     world.setGravity({0, Physics::kDefaultGravity.y, 0});
 
     const auto add = [&](btCollisionShape& shape, float mass, Vec3 place) -> btRigidBody& {
