@@ -7,7 +7,7 @@ namespace {
 
 MeshData UnitSquare() {
     MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         square.vertices.push_back({Vec3(uv - 0.5f, 0), kBack, uv});
     }
     return square;

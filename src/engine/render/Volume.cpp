@@ -5,7 +5,7 @@ namespace Tarvo {
 Volume::Volume(const Mat4& projection) {
     const Mat4 rows = glm::transpose(projection);
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             sides_[count_++] = {Vec3(plane), glm::abs(Vec3(plane)), plane.w};
         }
     }
