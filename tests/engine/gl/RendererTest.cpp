@@ -89,7 +89,7 @@ TEST_F(RendererTest, BlendsFromBackToFront) {
 }
 
 TEST_F(RendererTest, FogEndsInTheSkyEvenWhenItHasAColour) {
-    Environment::Current() = {.sky = {{kRed, kBlue}}, .fogColor = kGreen, .fogStart = 5, .fogEnd = 10.2f};
+    Environment::Current() = {.sky = {{kRed, kBlue}}, .fogColor = kGreen, .fogStart = 5, .fogEnd = 10.02f};
     AddSquare(kZero);
     AddSquare({0, -1, -2});
     Shoot();
