@@ -22,6 +22,8 @@ void DrawList::Begin(const View& view, const Environment& environment) {
     background.reset();
     batcher_.Clear();
     bones_.clear();
+    worldLabels.Clear();
+    overlay.Clear();
     insetCount_ = 0;
 }
 
@@ -102,6 +104,7 @@ DrawStats DrawList::Stats() const {
             stats.triangles += batch.mesh->Data().Part(batch.state.part).count / 3 * batch.seen.count;
         }
     }
+    stats.drawCalls += Count(worldLabels.Batches()) + Count(overlay.Batches());
     for (const DrawList& inset : Insets()) {
         const DrawStats more = inset.Stats();
         stats.drawCalls += more.drawCalls;

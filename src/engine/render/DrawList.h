@@ -5,6 +5,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Environment.h"
+#include "engine/render/QuadList.h"
 #include "engine/render/ShadowFit.h"
 #include "engine/render/View.h"
 
@@ -48,6 +49,8 @@ public:
 
     /// A flat colour, which may be clear, in place of the sky.
     std::optional<Color> background;
+    /// Drawn after the world: the first in its space, the second over everything in screen pixels.
+    QuadList worldLabels, overlay;
 
     // ---- For renderers
 
