@@ -5,6 +5,7 @@
 #include <concepts>
 #include <limits>
 #include <numbers>
+#include <span>
 
 namespace Tarvo {
 
@@ -107,6 +108,13 @@ constexpr int SaturatingAdd(int a, int b) {
 /// A container's size as the signed number that game rules count with.
 constexpr int Count(const auto& container) {
     return static_cast<int>(std::size(container));
+}
+
+/// Reads between values that are spread evenly from 0 to 1. There must be at least one.
+inline float Sample(std::span<const float> values, float t) {
+    const float place = Clamp01(t) * static_cast<float>(Count(values) - 1);
+    const int low = FloorToInt(place);
+    return Lerp(values[low], values[std::min(low + 1, Count(values) - 1)], place - static_cast<float>(low));
 }
 
 }  // namespace Tarvo

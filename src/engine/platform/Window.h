@@ -33,6 +33,7 @@ public:
 private:
     std::unique_ptr<Display> display_;
     std::unique_ptr<EventPump> events_;
+    int pacedRate_ = 0;  ///< The frame rate for which the swap interval was chosen.
 };
 
 }  // namespace Tarvo

@@ -1,0 +1,21 @@
+#include "app/Catalog.h"
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+
+namespace Tarvo {
+
+const std::vector<CatalogEntry>& Catalog() {
+    // One line for each: {"name", {BuildFirstScene, BuildSecondScene}},
+    static const std::vector<CatalogEntry> entries{};
+    return entries;
+}
+
+const CatalogEntry& FindEntry(std::string_view name) {
+    const auto entry = std::ranges::find(Catalog(), name, &CatalogEntry::name);
+    if (entry == Catalog().end()) Fail("there is no game named \"{}\"; `tarvo --list` prints the names", name);
+    return *entry;
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+
+/// Ready looks for a scene: `Environment::Current() = Art::SunsetSky();`
+namespace Tarvo::Art {
+
+Environment DaySky();
+Environment SunsetSky();
+/// Violet over pink, for things that float.
+Environment CandySky();
+/// Moonlit, but bright enough to play by.
+Environment NightSky();
+
+}  // namespace Tarvo::Art

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/shapes/Model.h"
+
+/// Scenery that stands on its origin, sized for a figure 1.8 tall. Show one with `MeshOf<Art::Tree>()`.
+namespace Tarvo::Art {
+
+/// Trees are about 3.5 tall.
+Model Tree();
+Model BlossomTree();
+Model TreeInColor(Color leaves);
+Model Pine();
+Model Palm();
+Model Cactus();
+Model Bush();
+Model Flowers();
+Model GrassTuft();
+Model Rock();
+/// A boulder with smaller stones beside it.
+Model Rocks();
+
+/// Centred, 3 and 4.5 wide. They look best with `{.glow = 0.5f, .gloss = 0, .castsShadow = false}`.
+Model Cloud();
+Model LongCloud();
+
+/// A lawn of this size at y = 0 on a wider bank of sand; water belongs at y = -0.6.
+Model Island(Vec2 size);
+
+}  // namespace Tarvo::Art

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+/// The GLSL that draws the 3D world. SKINNED, TEXTURED and DEPTH_ONLY are defined for the variants that need them.
+namespace Tarvo::WorldShaders {
+
+/// The start of both stages: FrameUniforms as GLSL sees it.
+extern const std::string_view kFrameBlock;
+
+extern const std::string_view kMeshVertex;
+extern const std::string_view kSkyVertex;
+
+/// The start of the mesh's and the sky's fragment shaders.
+extern const std::string_view kSkyFunctions;
+extern const std::string_view kMeshFragment;
+extern const std::string_view kSkyFragment;
+extern const std::string_view kDepthFragment;
+
+}  // namespace Tarvo::WorldShaders

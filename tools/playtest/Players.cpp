@@ -1,0 +1,44 @@
+#include "playtest/Players.h"
+
+#include "playtest/players/RandomPlayer.h"
+
+namespace Tarvo::Playtest {
+namespace {
+
+enum class Can { Win, WinAndLose };
+
+struct Row {
+    std::string_view entry;
+    std::unique_ptr<ScriptedPlayer> (*make)();
+    Can can = Can::WinAndLose;
+};
+
+template <class Player>
+std::unique_ptr<ScriptedPlayer> Make() {
+    return std::make_unique<Player>();
+}
+
+const std::vector<Row>& Table() {
+    // One line for each: {"name", Make<NamePlayer>}, with Can::Win after it for a game that cannot be lost.
+    static const std::vector<Row> rows{};
+    return rows;
+}
+
+}  // namespace
+
+std::optional<Intent> IntentNamed(std::string_view name) {
+    if (name == "win") return Intent::Win;
+    if (name == "lose") return Intent::Lose;
+    if (name == "random") return Intent::Random;
+    return std::nullopt;
+}
+
+std::unique_ptr<ScriptedPlayer> MakePlayer(std::string_view entry, Intent intent) {
+    if (intent == Intent::Random) return Make<RandomPlayer>();
+    const auto row = std::ranges::find(Table(), entry, &Row::entry);
+    if (row == Table().end()) Fail("{} has no player that wins or loses; use --player random", entry);
+    if (intent == Intent::Lose && row->can == Can::Win) Fail("{} cannot be lost; use --player win or random", entry);
+    return row->make();
+}
+
+}  // namespace Tarvo::Playtest
