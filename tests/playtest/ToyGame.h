@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Catalog.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    void AddButton(const char* name, void (*action)()) {
+    void AddButton(const char* name, const std::function<void()>& action) {
         Button& button = Ui::AddButton(Owner(), name, {540, 400}, {600, 200}, kWhite, name);
         button.onClick = [action, &button] {
             button.Owner().SetActive(false);
