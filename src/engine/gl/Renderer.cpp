@@ -24,7 +24,9 @@ const Canvas& Renderer::Draw(const DrawList& list, glm::ivec2 size) {
 
 void Renderer::Paint(const DrawList& list, Canvas& canvas, glm::ivec2 size) {
     world_.Draw(list, canvas, size);
+    quads_.DrawInWorld(list.worldLabels, list.Eye().viewProjection, size);
     canvas.Resolve();
+    quads_.DrawOnScreen(list.overlay, size);  // Quads smooth their own edges and need no samples.
 }
 
 }  // namespace Tarvo

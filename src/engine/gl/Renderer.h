@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gl/Canvas.h"
+#include "engine/gl/QuadPass.h"
 #include "engine/gl/WorldPass.h"
 
 namespace Tarvo {
@@ -18,6 +19,7 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     WorldPass world_{meshes_, textures_};
+    QuadPass quads_{textures_};
     Canvas screen_;
     std::vector<Canvas> insets_;
 };

@@ -18,6 +18,7 @@ struct DistanceSheet {
     std::vector<std::uint8_t> texels;
     std::uint32_t version = 0;  ///< Rises with every change.
 
+    std::uint32_t Version() const { return version; }
     int Height() const { return Count(texels) / kWidth; }
 };
 

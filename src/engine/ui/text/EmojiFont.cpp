@@ -18,16 +18,23 @@ Color8 Straightened(const unsigned char* premultipliedBgra) {
     return Color{channel(2), channel(1), channel(0), alpha / 255};
 }
 
-/// Gives clear pixels the colour of a neighbour, or filtering would draw a dark rim round the picture.
+/// Floods the clear pixels with the nearest colours, or filtering would draw a dark rim round the picture.
 void BleedColors(Bitmap& bitmap) {
-    for (int y = 1; y + 1 < bitmap.height; ++y) {
-        for (int x = 1; x + 1 < bitmap.width; ++x) {
-            const Color8 pixel = bitmap.At(x, y);
-            if (pixel.a == 0) continue;
-            for (Color8* next :
-                 {&bitmap.At(x - 1, y), &bitmap.At(x + 1, y), &bitmap.At(x, y - 1), &bitmap.At(x, y + 1)}) {
-                if (next->a == 0) *next = pixel.ToColor().WithAlpha(0);
-            }
+    const int count = Count(bitmap.pixels);
+    std::vector<int> queue;
+    std::vector<bool> colored(count);
+    for (int i = 0; i < count; ++i) {
+        colored[i] = bitmap.pixels[i].a > 0;
+        if (colored[i]) queue.push_back(i);
+    }
+    for (std::size_t done = 0; done < queue.size(); ++done) {
+        const int from = queue[done];
+        for (const int to : {from - 1, from + 1, from - bitmap.width, from + bitmap.width}) {
+            if (to < 0 || to >= count || colored[to]) continue;
+            colored[to] = true;
+            bitmap.pixels[to] = bitmap.pixels[from];
+            bitmap.pixels[to].a = 0;
+            queue.push_back(to);
         }
     }
 }
