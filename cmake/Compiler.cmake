@@ -6,7 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Options structs are filled with designated initialisers that leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-psabi -fno-math-errno)
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# SDL2 asks for _REENTRANT, and the precompiled header serves only targets whose definitions match its own.
+add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
 include_directories(${CMAKE_SOURCE_DIR}/src)
 
 if(TARVO_SANITIZE)

@@ -49,7 +49,8 @@ mat3x4 Bone(float number) {
     int perRow = textureSize(bones, 0).x / 3;
     int index = int(inTraits.z + number);
     ivec2 at = ivec2(index % perRow * 3, index / perRow);
-    return mat3x4(texelFetch(bones, at, 0), texelFetch(bones, at + ivec2(1, 0), 0), texelFetch(bones, at + ivec2(2, 0), 0));
+    return mat3x4(texelFetch(bones, at, 0), texelFetch(bones, at + ivec2(1, 0), 0),
+                  texelFetch(bones, at + ivec2(2, 0), 0));
 }
 
 mat3x4 Rows() {
@@ -131,6 +132,22 @@ const float kShininess = 44.0;
 const float kHighlight = 0.9;
 const float kRim = 0.16;
 
+// Four bilinear taps, placed and weighted so that together they are a smooth tent over four by four texels.
+float FilterShadow(vec3 at) {
+    float size = float(textureSize(shadowMap, 0).x);
+    vec2 cell = floor(at.xy * size + 0.5);
+    vec2 within = at.xy * size + 0.5 - cell;
+    vec2 highShare = (1.0 + 2.0 * within) / 4.0;
+    vec2 low = (cell - 1.5 + (2.0 - within) / (3.0 - 2.0 * within)) / size;
+    vec2 high = (cell + 0.5 + within / (1.0 + 2.0 * within)) / size;
+    vec4 taps = vec4(textureLod(shadowMap, vec3(low, at.z), 0.0),
+                     textureLod(shadowMap, vec3(low.x, high.y, at.z), 0.0),
+                     textureLod(shadowMap, vec3(high.x, low.y, at.z), 0.0),
+                     textureLod(shadowMap, vec3(high, at.z), 0.0));
+    vec2 rows = mix(taps.xy, taps.zw, highShare.x);
+    return mix(rows.x, rows.y, highShare.y);
+}
+
 // 1 in the sun, 0 in shadow.
 float Sunlit(vec3 n, float facing) {
     float fade = smoothstep(0.85, 1.0, dot(position - eye, forward) / max(shadowDistance, 1e-6));
@@ -138,13 +155,8 @@ float Sunlit(vec3 n, float facing) {
 
     // The more a surface slants away from the sun, the further the taps must stand off it to miss its own depth.
     float slant = sqrt(max(1.0 - facing * facing, 0.0));
-    vec3 lifted = position + n * (shadowTexel * (0.3 + 2.0 * slant));
-    vec3 at = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
-    float texel = 1.0 / float(textureSize(shadowMap, 0).x);
-    vec3 a = vec3(1.05, 0.45, 0.0) * texel, b = vec3(-0.45, 1.05, 0.0) * texel;
-    float lit = textureLod(shadowMap, at + a, 0.0) + textureLod(shadowMap, at - a, 0.0) +
-                textureLod(shadowMap, at + b, 0.0) + textureLod(shadowMap, at - b, 0.0);
-    return mix(lit * 0.25, 1.0, fade);
+    vec3 lifted = position + n * (shadowTexel * (0.2 + 1.6 * slant));
+    return mix(FilterShadow((shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5), 1.0, fade);
 }
 
 vec3 Lit(vec3 color, float gloss) {
