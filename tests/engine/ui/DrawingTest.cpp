@@ -52,9 +52,8 @@ TEST_F(UiDrawing, ShapesAreRoundedTurnedFadedAndClipped) {
 
     EXPECT_THAT(At(0, 600), Is(Lerp(kRed, kBlue, 0.5f)));
     const std::pair<Vec2, Vec2> insideAndOutside[] = {
-        {{-150, 0}, {150, 0}},    {{-53, 353}, {53, 353}}, {{-53, 353}, {-20, 320}},
-        {{90, -510}, {110, -510}}, {{90, -690}, {90, -710}}, {{50, -250}, {-50, -250}},
-        {{-50, -350}, {90, 690}},
+        {{-150, 0}, {150, 0}},    {{-53, 353}, {53, 353}},   {{-53, 353}, {-20, 320}}, {{90, -510}, {110, -510}},
+        {{90, -690}, {90, -710}}, {{50, -250}, {-50, -250}}, {{-50, -350}, {90, 690}},
     };
     for (const auto& [inside, outside] : insideAndOutside) {
         EXPECT_THAT(At(inside.x, inside.y), Is(kRed)) << inside.x << ", " << inside.y;
