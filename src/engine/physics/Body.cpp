@@ -27,6 +27,11 @@ void ReassignColliders(const Object& root) {
 
 }  // namespace
 
+// Still live here only when an error has cut the shutdown short.
+Body::~Body() {
+    if (link_.actor) Service<PhysicsWorld>().Remove(*link_.actor);
+}
+
 Body& Body::SetKinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return *this;
     if (kinematic) motion_ = Motion{};
@@ -136,7 +141,8 @@ void Body::AddTorque(Vec3 amount, Push push) {
 }
 
 void Body::AddForceAt(Vec3 amount, Vec3 point, Push push) {
-    if (IgnoresMass(push)) return AddForceAt(amount * mass_, point, push == Push::Acceleration ? Push::Force : Push::Impulse);
+    if (IgnoresMass(push))
+        return AddForceAt(amount * mass_, point, push == Push::Acceleration ? Push::Force : Push::Impulse);
     AddForce(amount, push);
     AddTorque(Cross(point - WorldCenterOfMass(), amount), push);
 }

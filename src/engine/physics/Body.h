@@ -40,6 +40,10 @@ struct Explosion {
 /// the simulation; a kinematic one only by moving its object. Angular speeds are in radians per second.
 class Body final : public Component {
 public:
+    Body() = default;
+    Body(const Body&) = default;
+    ~Body() override;
+
     // ---- Make-up
 
     bool IsKinematic() const { return kinematic_; }

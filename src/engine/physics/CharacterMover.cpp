@@ -26,7 +26,8 @@ std::optional<Hit> DeepestObstacle(const Part& self, const Detail::PlacedShape& 
         if (part.collider.IsTrigger() || part.collider.Owner().IsWithin(self.collider.Owner())) return;
         if (!simulation.filter.Allows(self, part)) return;
         const Detail::Nearest nearest = Separation(capsule, part.Placed(), kSkin);
-        if (nearest.distance < (deepest ? deepest->distance : kSkin)) deepest = {part.collider, nearest.point, nearest.normal, nearest.distance};
+        if (nearest.distance < (deepest ? deepest->distance : kSkin))
+            deepest = {part.collider, nearest.point, nearest.normal, nearest.distance};
     });
     return deepest;
 }
@@ -55,10 +56,12 @@ std::vector<Hit> CharacterMover::Move(Vec3 offset) {
             const bool ground = IsWalkable(hit->normal) || IsStep(*hit, feet);
             grounded_ |= ground && offset.y <= 0;
             const float depth = std::max(0.0f, -hit->distance);
-            // Straight up from ground, so that slopes hold; straight back from what is steeper, so that it is not climbed.
+            // Straight up from ground, so that slopes hold; straight back from what is steeper, so that it is not
+            // climbed.
             Vec3 way = ground ? kUp : hit->normal;
             if (!ground && way.y > 0) way = Normalized(WithY(way, 0));
-            center += way * std::min(depth / std::max(Dot(way, hit->normal), kSkin), depth + capsule.getRadius() * kStride);
+            center +=
+                way * std::min(depth / std::max(Dot(way, hit->normal), kSkin), depth + capsule.getRadius() * kStride);
 
             hit->distance = Distance(start, center);
             if (std::ranges::find(hits, hit->collider, &Hit::collider) == hits.end()) hits.push_back(*hit);

@@ -7,6 +7,11 @@ namespace Tarvo {
 
 using Detail::Part;
 
+// Still live here only when an error has cut the shutdown short.
+Collider::~Collider() {
+    Collider::OnDisable();
+}
+
 Collider& Collider::SetTrigger(bool trigger) {
     if (std::exchange(trigger_, trigger) != trigger) Rebuild();
     return *this;

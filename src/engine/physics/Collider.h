@@ -15,6 +15,9 @@ struct Part;
 /// scale, and belongs to the nearest Body at or above it; with none it is static.
 class Collider : public Component {
 public:
+    Collider(const Collider&) = default;
+    ~Collider() override;
+
     bool IsTrigger() const { return trigger_; }
     Collider& SetTrigger(bool trigger = true);
     /// Two surfaces rub with the geometric mean of their frictions, so 0 slides on anything.
@@ -36,6 +39,7 @@ public:
     void OnDisable() override;
     void OnMoved() override;
     void OnReparented() override;
+    void OnLayerChanged() override { Rebuild(); }
 
 protected:
     explicit Collider(Detail::ShapeSpec shape) : shape_(std::move(shape)) {}

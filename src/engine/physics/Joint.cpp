@@ -4,6 +4,11 @@
 
 namespace Tarvo {
 
+// Still live here only when an error has cut the shutdown short.
+Joint::~Joint() {
+    Joint::OnDisable();
+}
+
 void Joint::OnEnable() {
     if (link_.joint) return;
     const Vec3 anchor = Owner().PointToWorld(Anchor());

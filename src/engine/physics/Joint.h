@@ -13,6 +13,9 @@ class JointLink;
 /// two do not collide. The joint lets go while either body is not live; Remove ends it.
 class Joint : public Component {
 public:
+    Joint(const Joint&) = default;
+    ~Joint() override;
+
     Ref<Body> Connected() const { return connected_; }
 
     void OnEnable() override;

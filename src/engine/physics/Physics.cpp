@@ -24,9 +24,11 @@ std::vector<Hit> Cast(Ray ray, float radius, const Query& query) {
     std::vector<Hit> hits;
     world.simulation.ForEachPartAlong(ray, radius, length, [&](const Part& part) {
         if (!Matches(part, query)) return;
-        if (const auto hit = Sweep(ray, radius, length, part.Placed())) hits.push_back({part.collider, hit->point, hit->normal, hit->distance});
+        if (const auto hit = Sweep(ray, radius, length, part.Placed()))
+            hits.push_back({part.collider, hit->point, hit->normal, hit->distance});
     });
-    std::ranges::sort(hits, {}, [](const Hit& hit) { return std::pair(hit.distance, Part::Of(*hit.collider)->serial); });
+    std::ranges::sort(hits, {},
+                      [](const Hit& hit) { return std::pair(hit.distance, Part::Of(*hit.collider)->serial); });
     return hits;
 }
 
@@ -54,7 +56,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, const Query&
     world.Sync();
     std::vector<Ref<Collider>> found;
     world.simulation.ForEachPartIn({center - radius, center + radius}, [&](const Part& part) {
-        if (Matches(part, query) && Separation(center, radius, part.Placed()).distance <= 0) found.emplace_back(part.collider);
+        if (Matches(part, query) && Separation(center, radius, part.Placed()).distance <= 0)
+            found.emplace_back(part.collider);
     });
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return Part::Of(*collider)->serial; });
     return found;

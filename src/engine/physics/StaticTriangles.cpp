@@ -36,8 +36,10 @@ void AddConvex(MeshData& mesh, const PlacedShape& placed) {
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const int apex = first->getSourceVertex();
-        for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace()) {
-            AddTriangle(mesh, placed.pose, hull.vertices[apex], hull.vertices[edge->getSourceVertex()], hull.vertices[edge->getTargetVertex()]);
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
+            AddTriangle(mesh, placed.pose, hull.vertices[apex], hull.vertices[edge->getSourceVertex()],
+                        hull.vertices[edge->getTargetVertex()]);
         }
     }
 }

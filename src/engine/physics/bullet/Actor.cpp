@@ -23,7 +23,8 @@ int RolesThatMeet(int role) {
 int FlagsOf(Role role) {
     if (role == kDynamic) return 0;
     if (role == kStatic) return btCollisionObject::CF_STATIC_OBJECT;
-    return btCollisionObject::CF_KINEMATIC_OBJECT | (role == kKinematic ? 0 : btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    return btCollisionObject::CF_KINEMATIC_OBJECT |
+           (role == kKinematic ? 0 : btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ bool Actor::BeginGlide(float frameSeconds) {
     // Exact enough for the turn of one step, and free of the noise of an arc cosine near zero.
     btVector3 angular = btVector3(turn.x(), turn.y(), turn.z()) * (2 / glide_.seconds);
     btVector3 linear = (glide_.to.getOrigin() - glide_.from.getOrigin()) / glide_.seconds;
-    const bool sudden = linear.length() > glide_.speed + kSuddenSpeed || angular.length() > glide_.angularSpeed + kSuddenAngularSpeed;
+    const bool sudden =
+        linear.length() > glide_.speed + kSuddenSpeed || angular.length() > glide_.angularSpeed + kSuddenAngularSpeed;
     glide_.speed = linear.length();
     glide_.angularSpeed = angular.length();
     if (sudden) {

@@ -28,7 +28,9 @@ public:
     ~Actor() override;
 
     static const Actor& Of(const btCollisionObject* object) { return *static_cast<const Actor*>(object); }
-    static const Actor& Of(const btBroadphaseProxy& proxy) { return Of(static_cast<const btCollisionObject*>(proxy.m_clientObject)); }
+    static const Actor& Of(const btBroadphaseProxy& proxy) {
+        return Of(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    }
 
     bool IsDynamic() const { return !isStaticOrKinematicObject(); }
 
@@ -54,7 +56,7 @@ protected:
 
 private:
     struct Glide {
-        btTransform from, to;
+        btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
         float seconds = 0, elapsed = 0;
         float speed = 0, angularSpeed = 0;
         std::int64_t frame = 0;
@@ -65,7 +67,7 @@ private:
     void StopGlide();
 
     Role role_ = kAnchor;
-    Glide glide_{};
+    Glide glide_;
 };
 
 }  // namespace Tarvo::Detail

@@ -81,9 +81,11 @@ void BodyActor::BeginSubstep(float seconds) {
     if (!IsDynamic()) return;
     velocityBefore = FromBullet(getLinearVelocity()) * Clamp01(1 - body.drag_ * seconds);
     substepStart_ = FromBullet(getCenterOfMassPosition());
-    const Vec3 angular = FromBullet(getAngularVelocity()) + body.motion_.angularAcceleration * body.freeToTurn_ * seconds;
+    const Vec3 angular =
+        FromBullet(getAngularVelocity()) + body.motion_.angularAcceleration * body.freeToTurn_ * seconds;
     setLinearVelocity(ToBullet(velocityBefore));
-    setAngularVelocity(ToBullet(ClampLength(angular * Clamp01(1 - body.angularDrag_ * seconds), body.maxAngularSpeed_)));
+    setAngularVelocity(
+        ToBullet(ClampLength(angular * Clamp01(1 - body.angularDrag_ * seconds), body.maxAngularSpeed_)));
 }
 
 void BodyActor::EndSubstep() {
@@ -152,7 +154,8 @@ btCollisionShape* BodyActor::JoinParts() {
     compound_.reset();
     if (parts.empty()) return nullptr;
     const btTransform toCenter(btQuaternion::getIdentity(), -center_);
-    if (parts.size() == 1 && toCenter * parts[0]->offset == btTransform::getIdentity()) return parts[0]->shape.bullet.get();
+    if (parts.size() == 1 && toCenter * parts[0]->offset == btTransform::getIdentity())
+        return parts[0]->shape.bullet.get();
     compound_ = std::make_unique<btCompoundShape>();
     for (const Part* part : parts) compound_->addChildShape(toCenter * part->offset, part->shape.bullet.get());
     return compound_.get();
@@ -169,11 +172,13 @@ void BodyActor::StopAtFirstObstacle() {
         if (length < radius) continue;
         const Ray ray{FromBullet(part->Placed().pose * ToBullet(bounds.Center())) - travel, travel / length};
         world_.simulation.ForEachPartAlong(ray, radius, free, [&](const Part& other) {
-            if (other.body == part->body || other.collider.IsTrigger() || !world_.simulation.filter.Allows(*part, other)) return;
+            if (other.body == part->body || other.collider.IsTrigger() ||
+                !world_.simulation.filter.Allows(*part, other))
+                return;
             if (const auto hit = Sweep(ray, radius, free, other.Placed())) free = hit->distance;
         });
     }
-    if (free < length) setCenterOfMassTransform({getWorldTransform().getBasis(), ToBullet(substepStart_ + travel * (free / length))});
+    if (free < length) getWorldTransform().setOrigin(ToBullet(substepStart_ + travel * (free / length)));
 }
 
 }  // namespace Tarvo::Detail

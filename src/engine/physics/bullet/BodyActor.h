@@ -18,7 +18,9 @@ public:
     static BodyActor* Of(const Body& body) { return body.link_.actor; }
 
     /// The object's pose as the simulation has it.
-    btTransform ObjectPose() const { return {getWorldTransform().getBasis(), getWorldTransform() * -center_}; }
+    btTransform ObjectPose() const {
+        return btTransform(getWorldTransform().getBasis(), getWorldTransform() * -center_);
+    }
 
     void NoteMove();
     /// For changes of mass, kind or colliders.

@@ -13,7 +13,9 @@ struct Part;
 /// Decides which colliders meet: by layer, by ignored pair and by joint.
 class Filter {
 public:
-    bool Allows(const Part& a, const Part& b) const { return (!hasLayerRules_ && apart_.empty()) || FollowsRules(a, b); }
+    bool Allows(const Part& a, const Part& b) const {
+        return (!hasLayerRules_ && apart_.empty()) || FollowsRules(a, b);
+    }
 
     void SetLayersCollide(int a, int b, bool collide);
     /// For two colliders or two bodies. Every KeepApart is undone by one Release.

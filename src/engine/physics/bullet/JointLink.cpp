@@ -9,7 +9,8 @@ constexpr int kTurnAboutX = 3;  ///< Bullet's number for that degree of freedom.
 constexpr int kJointIterations = 20;
 
 btTransform InActor(const BodyActor& actor, Vec3 localPoint, Quat localRotation) {
-    return actor.getWorldTransform().inverseTimes(actor.ObjectPose()) * ToBullet(localPoint * actor.body.Owner().WorldScale(), localRotation);
+    return actor.getWorldTransform().inverseTimes(actor.ObjectPose()) *
+           ToBullet(localPoint * actor.body.Owner().WorldScale(), localRotation);
 }
 
 bool IsMoving(const btRigidBody& body) {
@@ -123,7 +124,8 @@ void JointLink::Pull(const SpringOptions& spring, float seconds) {
     btRigidBody &a = *own_, &b = Other();
     if (!own_->IsDynamic() && b.isStaticOrKinematicObject()) return;
     if (IsMoving(a) || IsMoving(b)) Wake();
-    const btVector3 endA = a.getWorldTransform() * inOwn_.getOrigin(), endB = b.getWorldTransform() * inOther_.getOrigin();
+    const btVector3 endA = a.getWorldTransform() * inOwn_.getOrigin(),
+                    endB = b.getWorldTransform() * inOther_.getOrigin();
     const float stretch = endA.distance(endB) - spring.slack;
     if (stretch <= SIMD_EPSILON) return;
 
@@ -133,7 +135,8 @@ void JointLink::Pull(const SpringOptions& spring, float seconds) {
     const float give = a.computeImpulseDenominator(endA, direction) + b.computeImpulseDenominator(endB, direction);
     // Solved for the end of the substep, which is stable at any stiffness and mass.
     const float resistance = spring.damping + spring.stiffness * seconds;
-    const float impulse = seconds * (spring.stiffness * stretch + resistance * parting) / (1 + seconds * resistance * give);
+    const float impulse =
+        seconds * (spring.stiffness * stretch + resistance * parting) / (1 + seconds * resistance * give);
     a.applyImpulse(direction * impulse, armA);
     b.applyImpulse(direction * -impulse, armB);
 }

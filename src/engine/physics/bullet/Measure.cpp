@@ -34,7 +34,8 @@ Nearest SphereToBox(const btVector3& center, float radius, const btBoxShape& box
 Nearest ConvexToConvex(const PlacedShape& probe, const PlacedShape& target) {
     const auto& convex = static_cast<const btConvexShape&>(probe.shape);
     if (convex.getShapeType() == SPHERE_SHAPE_PROXYTYPE && target.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        return SphereToBox(probe.pose.getOrigin(), convex.getMargin(), static_cast<const btBoxShape&>(target.shape), target.pose);
+        return SphereToBox(probe.pose.getOrigin(), convex.getMargin(), static_cast<const btBoxShape&>(target.shape),
+                           target.pose);
     }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
@@ -42,7 +43,8 @@ Nearest ConvexToConvex(const PlacedShape& probe, const PlacedShape& target) {
     input.m_transformA = probe.pose;
     input.m_transformB = target.pose;
     btPointCollector found;
-    btGjkPairDetector(&convex, static_cast<const btConvexShape*>(&target.shape), &simplex, &depth).getClosestPoints(input, found, nullptr);
+    btGjkPairDetector(&convex, static_cast<const btConvexShape*>(&target.shape), &simplex, &depth)
+        .getClosestPoints(input, found, nullptr);
     // Bullet finds no answer when the cores of the shapes coincide.
     if (!found.m_hasResult) return {-kArrived, FromBullet(probe.pose.getOrigin())};
     return {found.m_distance, FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld)};
@@ -74,14 +76,16 @@ std::optional<Nearest> SweepTriangles(const Ray& ray, float radius, float length
         btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
         btCollisionWorld::rayTestSingle(from, to, &unused, &target.shape, target.pose, hit);
         if (!hit.hasHit()) return {};
-        return Nearest{hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld.normalized())};
+        return Nearest{hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld),
+                       FromBullet(hit.m_hitNormalWorld.normalized())};
     }
     if (Separation(ray.origin, radius, target).distance < 0) return {};
     const btSphereShape sphere(radius);
     btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
     btCollisionWorld::objectQuerySingle(&sphere, from, to, &unused, &target.shape, target.pose, hit, 0);
     if (!hit.hasHit()) return {};
-    return Nearest{hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld.normalized())};
+    return Nearest{hit.m_closestHitFraction * length, FromBullet(hit.m_hitPointWorld),
+                   FromBullet(hit.m_hitNormalWorld.normalized())};
 }
 
 }  // namespace
@@ -105,16 +109,19 @@ Nearest Separation(Vec3 center, float radius, const PlacedShape& target, float r
 }
 
 std::optional<Nearest> Sweep(const Ray& ray, float radius, float length, const PlacedShape& target) {
-    return target.shape.isConvex() ? SweepConvex(ray, radius, length, target) : SweepTriangles(ray, radius, length, target);
+    return target.shape.isConvex() ? SweepConvex(ray, radius, length, target)
+                                   : SweepTriangles(ray, radius, length, target);
 }
 
-void ForEachTriangle(const btCollisionShape& shape, const Bounds& localBounds, const std::function<void(const btVector3*)>& visit) {
+void ForEachTriangle(const btCollisionShape& shape, const Bounds& localBounds,
+                     const std::function<void(const btVector3*)>& visit) {
     struct Visitor : btTriangleCallback {
         void processTriangle(btVector3* corners, int, int) override { (*visit)(corners); }
         const std::function<void(const btVector3*)>* visit = nullptr;
     } visitor;
     visitor.visit = &visit;
-    static_cast<const btConcaveShape&>(shape).processAllTriangles(&visitor, ToBullet(localBounds.min), ToBullet(localBounds.max));
+    static_cast<const btConcaveShape&>(shape).processAllTriangles(&visitor, ToBullet(localBounds.min),
+                                                                  ToBullet(localBounds.max));
 }
 
 }  // namespace Tarvo::Detail

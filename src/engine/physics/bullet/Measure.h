@@ -28,6 +28,7 @@ Nearest Separation(Vec3 center, float radius, const PlacedShape& target, float r
 std::optional<Nearest> Sweep(const Ray& ray, float radius, float length, const PlacedShape& target);
 
 /// The triangles of a concave shape that may reach into `localBounds`, in the shape's own space.
-void ForEachTriangle(const btCollisionShape& shape, const Bounds& localBounds, const std::function<void(const btVector3*)>& visit);
+void ForEachTriangle(const btCollisionShape& shape, const Bounds& localBounds,
+                     const std::function<void(const btVector3*)>& visit);
 
 }  // namespace Tarvo::Detail

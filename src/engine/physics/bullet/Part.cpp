@@ -14,12 +14,14 @@ bool IsSameScale(Vec3 a, Vec3 b) {
 
 bool IsSamePose(const btTransform& a, const btTransform& b) {
     const auto isSame = [](const btVector3& u, const btVector3& v) { return u.distance2(v) < kNoise * kNoise; };
-    return isSame(a.getOrigin(), b.getOrigin()) && isSame(a.getBasis()[0], b.getBasis()[0]) && isSame(a.getBasis()[1], b.getBasis()[1]);
+    return isSame(a.getOrigin(), b.getOrigin()) && isSame(a.getBasis()[0], b.getBasis()[0]) &&
+           isSame(a.getBasis()[1], b.getBasis()[1]);
 }
 
 }  // namespace
 
-Part::Part(PhysicsWorld& world, Collider& collider, std::uint64_t serial) : collider(collider), serial(serial), world_(world) {
+Part::Part(PhysicsWorld& world, Collider& collider, std::uint64_t serial)
+    : collider(collider), serial(serial), world_(world) {
     collider.link_.part = this;
     NoteChange();
 }
@@ -67,7 +69,7 @@ void Part::Update() {
     } else if (own_) {
         const btTransform pose = WorldPose();
         if (pose == own_->getWorldTransform()) return;
-        role_ == kKinematic && world_.MayGlide(owner) ? own_->GlideTo(pose) : own_->JumpTo(pose);
+        role_ == kKinematic&& world_.MayGlide(owner) ? own_->GlideTo(pose) : own_->JumpTo(pose);
     }
 }
 

@@ -27,7 +27,8 @@ void SetFaces(btPolyhedralConvexShape& shape, btConvexPolyhedron faces, Vec3 sca
         const Vec3 normal = Vec3(face.m_plane[0], face.m_plane[1], face.m_plane[2]) / scale;
         const Vec4 plane = Vec4(normal, face.m_plane[3]) / Length(normal);
         for (int k = 0; k < 4; ++k) face.m_plane[k] = plane[k];
-        if (scale.x * scale.y * scale.z < 0) std::reverse(&face.m_indices[0], &face.m_indices[0] + face.m_indices.size());
+        if (scale.x * scale.y * scale.z < 0)
+            std::reverse(&face.m_indices[0], &face.m_indices[0] + face.m_indices.size());
     }
     shape.setPolyhedralFeatures(faces);
 }
@@ -46,12 +47,14 @@ Shape MakeBox(Vec3 size) {
 }
 
 Shape MakeSphere(float radius, Vec3 scale) {
-    return {.bullet = std::make_unique<btSphereShape>(std::max(kSmallestSize, radius * std::max({scale.x, scale.y, scale.z})))};
+    return {.bullet = std::make_unique<btSphereShape>(
+                std::max(kSmallestSize, radius * std::max({scale.x, scale.y, scale.z})))};
 }
 
 Shape MakeCapsule(const ShapeSpec& spec, Vec3 scale) {
     const int along = static_cast<int>(spec.axis);
-    const float radius = std::max(kSmallestSize, spec.radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]));
+    const float radius =
+        std::max(kSmallestSize, spec.radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]));
     const float straight = std::max(0.0f, spec.height * scale[along] - 2 * radius);
     if (spec.axis == Axis::X) return {.bullet = std::make_unique<btCapsuleShapeX>(radius, straight)};
     if (spec.axis == Axis::Z) return {.bullet = std::make_unique<btCapsuleShapeZ>(radius, straight)};
@@ -108,7 +111,8 @@ Shape ShapeMaker::MakeHull(const MeshPtr& mesh, Vec3 scale) {
     auto& hull = PreparedFor(mesh).hull;
     if (!hull) hull = std::make_shared<Hull>(mesh->Data());
     auto shape = std::make_unique<btConvexHullShape>();
-    for (int i = 0; i < hull->corners.getNumPoints(); ++i) shape->addPoint(hull->corners.getScaledPoint(i) * ToBullet(scale), false);
+    for (int i = 0; i < hull->corners.getNumPoints(); ++i)
+        shape->addPoint(hull->corners.getScaledPoint(i) * ToBullet(scale), false);
     shape->setMargin(kHullMargin);
     shape->recalcLocalAabb();
     if (const btConvexPolyhedron* faces = hull->corners.getConvexPolyhedron()) SetFaces(*shape, *faces, scale);

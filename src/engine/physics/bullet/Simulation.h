@@ -12,7 +12,8 @@ namespace Tarvo::Detail {
 /// What a Bullet world is built from. A base class, so that it is made before the world and outlives it.
 struct SimulationParts {
     struct Dispatcher : btCollisionDispatcher {
-        Dispatcher(btCollisionConfiguration& configuration, const Filter& rules) : btCollisionDispatcher(&configuration), filter(rules) {}
+        Dispatcher(btCollisionConfiguration& configuration, const Filter& rules)
+            : btCollisionDispatcher(&configuration), filter(rules) {}
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 
         const Filter& filter;

@@ -8,7 +8,8 @@ namespace {
 bool Overlap(const Part& trigger, const Part& other) {
     // A sphere as the probe has the exact and quick cases.
     const bool swap = other.shape.bullet->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
-    return (swap ? Separation(other.Placed(), trigger.Placed()) : Separation(trigger.Placed(), other.Placed())).distance <= 0;
+    return (swap ? Separation(other.Placed(), trigger.Placed()) : Separation(trigger.Placed(), other.Placed()))
+               .distance <= 0;
 }
 
 /// Null if the collider has stopped being live since it had that serial, even if it is back.
@@ -42,7 +43,8 @@ void Touches::GatherContacts(Simulation& simulation) {
         if (firm == 0 && !std::ranges::binary_search(previous_, touch.key, {}, &Touch::key)) continue;
         touch.point = firm > 0 ? touch.point / static_cast<float>(firm) : FromBullet(deepest->m_positionWorldOnB);
         touch.normal = FromBullet(deepest->m_normalWorldOnB) * side;
-        touch.relativeVelocity = (Actor::Of(manifold.getBody1()).velocityBefore - Actor::Of(manifold.getBody0()).velocityBefore) * side;
+        touch.relativeVelocity =
+            (Actor::Of(manifold.getBody1()).velocityBefore - Actor::Of(manifold.getBody0()).velocityBefore) * side;
         current_.push_back(touch);
     }
 }
@@ -57,7 +59,8 @@ void Touches::GatherOverlaps(Simulation& simulation) {
         const Part& trigger = *Actor::Of(*a).parts[0];
         for (const Part* other : Actor::Of(*b).parts) {
             if (trigger.body && trigger.body == other->body) continue;
-            if (simulation.filter.Allows(trigger, *other) && Overlap(trigger, *other)) current_.push_back(Between(trigger, *other, true));
+            if (simulation.filter.Allows(trigger, *other) && Overlap(trigger, *other))
+                current_.push_back(Between(trigger, *other, true));
         }
     }
 }
@@ -112,14 +115,19 @@ void Touches::Tell(const Contact& contact, bool trigger, Phase phase) {
 }
 
 void Touches::Tell(const Object& object, const Contact& contact, bool trigger, Phase phase) {
-    const Hook hook = phase == Phase::Stay ? (trigger ? Hook::TriggerStay : Hook::ContactStay) : (trigger ? Hook::TriggerEdge : Hook::ContactEdge);
+    const Hook hook = phase == Phase::Stay ? (trigger ? Hook::TriggerStay : Hook::ContactStay)
+                                           : (trigger ? Hook::TriggerEdge : Hook::ContactEdge);
     // By index, because a callback may add components.
     for (std::size_t i = 0, count = object.Components().size(); i < count && object.IsActiveInScene(); ++i) {
         Component& component = *object.Components()[i];
         if (!component.Overrides(hook)) continue;
         switch (phase) {
-            case Phase::Begin: trigger ? component.OnTriggerBegin(contact.other) : component.OnContactBegin(contact); break;
-            case Phase::Stay: trigger ? component.OnTriggerStay(contact.other) : component.OnContactStay(contact); break;
+            case Phase::Begin:
+                trigger ? component.OnTriggerBegin(contact.other) : component.OnContactBegin(contact);
+                break;
+            case Phase::Stay:
+                trigger ? component.OnTriggerStay(contact.other) : component.OnContactStay(contact);
+                break;
             case Phase::End: trigger ? component.OnTriggerEnd(contact.other) : component.OnContactEnd(contact); break;
         }
     }
