@@ -2,6 +2,7 @@
 #include "engine/platform/Photographer.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +91,20 @@ TEST_F(UiDrawing, ALetterHasItsFillInsideItsOutlineAndKeepsItsHole) {
     }
     EXPECT_EQ(crossed, "brwrb");
     EXPECT_EQ(list.overlay.Batches().size(), 1U);
+}
+
+TEST_F(UiDrawing, AWorldLabelIsHiddenByWallsUnlessItIsOnTop) {
+    WorldLabel& label = Scene::Add("Sign", {0, 0, 10}).Add<WorldLabel>("I", 4, TextStyle{.color = kRed});
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kRed));
+
+    const MeshData wall{.vertices = {{{-9, -9, 0}}, {{0, 9, 0}}, {{9, -9, 0}}}, .indices = {0, 1, 2}};
+    Scene::Add("Wall", {0, 0, 5}).Add<MeshView>(MakeMesh(wall), Material{.glow = 1});
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kWhite));
+    label.onTop = true;
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kRed));
 }
 
 }  // namespace
