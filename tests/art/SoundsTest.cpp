@@ -17,8 +17,8 @@ float LargestStep(std::span<const float> samples) {
 
 TEST(SoundsTest, ClipsAreAudibleSoftAndFreeOfClicks) {
     int index = 0;
-    for (const auto sound : {Click, Tick, Coin, Chime, PowerUp, Wrong, Win, Lose, Pop, Thud, Knock, Boing, Whoosh, Slice,
-                             Splash, Crumble, Hit, Clang, Shot, Zap, Explosion}) {
+    for (const auto sound : {Click, Tick,   Coin,  Chime,  PowerUp, Wrong, Win,   Lose, Pop, Thud,     Knock,
+                             Boing, Whoosh, Slice, Splash, Crumble, Hit,   Clang, Shot, Zap, Explosion}) {
         SCOPED_TRACE(index++);
         const std::span<const float> samples = sound().Samples();
         const auto count = static_cast<float>(samples.size());
