@@ -5,7 +5,9 @@
 
 namespace Tarvo::Art {
 
-void SoundOnEnable::OnEnable() { Audio::Play(clip_, volume_); }
+void SoundOnEnable::OnEnable() {
+    Audio::Play(clip_, volume_);
+}
 
 void SoundOnContact::OnContactBegin(const Contact& contact) {
     const float force = std::abs(Dot(contact.relativeVelocity, contact.normal)) / loudSpeed_;

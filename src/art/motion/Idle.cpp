@@ -13,7 +13,8 @@ void Idle::OnStart() {
 void Idle::OnFrame() {
     time_ += Time::Delta();
     const float swing = SinDeg(360 * (time_ / motion_.seconds + motion_.phase));
-    Owner().SetLocalPose(position_ + motion_.drift * swing, rotation_ * Euler(motion_.rock * swing + motion_.spin * time_));
+    Owner().SetLocalPose(position_ + motion_.drift * swing,
+                         rotation_ * Euler(motion_.rock * swing + motion_.spin * time_));
     if (motion_.swell != 0) Owner().SetLocalScale(scale_ * (1 + motion_.swell * swing));
 }
 

@@ -25,7 +25,9 @@ void AddRestartButton(Object& hud) {
 
 void AddCoinCounter(InGameUI& hud) {
     constexpr Vec2 kSize{290, 92};
-    Object& pill = Ui::AddPanel(hud.Owner(), Top(kTopRow, kHalfWidth - kMargin - kSize.x / 2), kSize, kPillColor, {.radius = kFullyRound}).Owner();
+    Object& pill = Ui::AddPanel(hud.Owner(), Top(kTopRow, kHalfWidth - kMargin - kSize.x / 2), kSize, kPillColor,
+                                {.radius = kFullyRound})
+                       .Owner();
     hud._coinsText = Ui::AddLabel(pill, {36, 0}, "0", {.size = 56, .outlined = false, .maxWidth = 175});
     hud.coin = Ui::AddIcon(pill, {-kSize.x / 2 + 36, 0}, kCoinEmoji, kCoinSize).Owner();
     hud.coin2 = Hidden(Ui::AddIcon(hud.Owner(), {}, kCoinEmoji, kCoinSize)).Owner();
@@ -96,7 +98,8 @@ void AddExtras(InGameUI& hud, Object& play) {
     }
     hud.enemyNameText = hud.playerNames.back();
 
-    Object& diamonds = Hidden(Ui::AddPanel(play, Top(kTopRow, 20), {240, 92}, kPillColor, {.radius = kFullyRound})).Owner();
+    Object& diamonds =
+        Hidden(Ui::AddPanel(play, Top(kTopRow, 20), {240, 92}, kPillColor, {.radius = kFullyRound})).Owner();
     diamonds.name = "Diamonds";
     Ui::AddIcon(diamonds, {-85, 0}, "💎", 96);
     hud._diamondsText = Ui::AddLabel(diamonds, {35, 0}, "0", {.size = 56, .outlined = false, .maxWidth = 130});

@@ -14,7 +14,8 @@ Panel& AddBackdrop(Object& parent) {
 }
 
 Object& AddBanner(Object& parent, Vec2 at, std::string_view text, Color color) {
-    Object& banner = Hidden(Ui::AddPanel(parent, at, {880, 180}, color, {.radius = kFullyRound, .lip = 16, .shadow = 12})).Owner();
+    Object& banner =
+        Hidden(Ui::AddPanel(parent, at, {880, 180}, color, {.radius = kFullyRound, .lip = 16, .shadow = 12})).Owner();
     Ui::AddLabel(banner, {0, 8}, text, {.size = 88, .maxWidth = 780});
     banner.Add<PopIn>();
     return banner;

@@ -17,10 +17,16 @@ inline constexpr std::string_view kCoinEmoji = "🪙";
 inline constexpr Color kTitleColor = Color::Hex(0xFFE066);
 inline constexpr Color kPillColor = kInk.WithAlpha(0.5f);
 
-inline Vec2 Top(float down, float x = 0) { return {x, Screen::Height() / 2 - down}; }
-inline Vec2 Bottom(float up, float x = 0) { return {x, up - Screen::Height() / 2}; }
+inline Vec2 Top(float down, float x = 0) {
+    return {x, Screen::Height() / 2 - down};
+}
+inline Vec2 Bottom(float up, float x = 0) {
+    return {x, up - Screen::Height() / 2};
+}
 
-inline Object& AddGroup(Object& parent, std::string name, Vec2 at = {}) { return parent.AddChild(std::move(name), {at, 0}); }
+inline Object& AddGroup(Object& parent, std::string name, Vec2 at = {}) {
+    return parent.AddChild(std::move(name), {at, 0});
+}
 
 /// Deactivates a widget's or a group's object, and hands it back.
 template <class Shown>

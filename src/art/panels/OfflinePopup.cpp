@@ -16,7 +16,9 @@ void AddOfflinePopup(Object& canvas) {
     Ui::AddLabel(card, {0, 245}, "Earned while you were away", InkText(46)).color = kWhite.WithAlpha(0.6f);
     Ui::AddIcon(card, {0, 85}, "💰", 200).Owner().Add<Idle>(IdleMotion{.rock = {0, 0, 6}});
     popup.textRewards = Ui::AddLabel(card, {0, -100}, "", InkText(120, 700));
-    Ui::AddButton(card, "Claim", {0, -290}, {640, 170}, kMint, "Claim").onClick = [popup = Ref(popup)] { popup->ClaimOfflineEarnins(1); };
+    Ui::AddButton(card, "Claim", {0, -290}, {640, 170}, kMint, "Claim").onClick = [popup = Ref(popup)] {
+        popup->ClaimOfflineEarnins(1);
+    };
 }
 
 }  // namespace Tarvo::Art

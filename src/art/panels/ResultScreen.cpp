@@ -15,7 +15,8 @@ constexpr float kGaugeDegrees = 60;
 constexpr std::array kBandColors{kMint, kBlue, kYellow, kOrange, kCoral};
 
 Object& AddHeadline(Object& screen, std::string_view text, Color color, const AudioClip& jingle) {
-    Object& headline = Hidden(Ui::AddLabel(screen, Top(270), text, {.size = 140, .color = color, .maxWidth = kSafeWidth})).Owner();
+    Object& headline =
+        Hidden(Ui::AddLabel(screen, Top(270), text, {.size = 140, .color = color, .maxWidth = kSafeWidth})).Owner();
     headline.Add<PopIn>(0.45f, 0.1f);
     headline.Add<SoundOnEnable>(jingle);
     return headline;
@@ -29,12 +30,16 @@ void AddBandNumber(Object& numbers, int coins, float degrees, float radius, cons
 /// The two bands in the middle are too narrow to hold their numbers, which stand above them in their colours.
 void AddBandNumbers(Object& gauge) {
     Object& numbers = AddGroup(gauge, "Rewards");
-    AddBandNumber(numbers, kRewardBands[0].coins, 0, kGaugeRadius + 46, {.size = 56, .color = kBandColors[0], .outline = 0.1f});
+    AddBandNumber(numbers, kRewardBands[0].coins, 0, kGaugeRadius + 46,
+                  {.size = 56, .color = kBandColors[0], .outline = 0.1f});
     for (const float side : {-1.0f, 1.0f}) {
-        AddBandNumber(numbers, kRewardBands[1].coins, side * 12, kGaugeRadius + 38, {.size = 40, .color = kBandColors[1].Lighter(0.3f), .outline = 0.11f});
+        AddBandNumber(numbers, kRewardBands[1].coins, side * 12, kGaugeRadius + 38,
+                      {.size = 40, .color = kBandColors[1].Lighter(0.3f), .outline = 0.11f});
         for (int band = 2; band < Count(kRewardBands); ++band) {
-            const float middle = (kRewardBands[band - 1].upToDegrees + std::min(kRewardBands[band].upToDegrees, kGaugeDegrees)) / 2;
-            AddBandNumber(numbers, kRewardBands[band].coins, side * middle, kGaugeRadius - kBandWidth / 2, {.size = 40, .outline = 0.09f});
+            const float middle =
+                (kRewardBands[band - 1].upToDegrees + std::min(kRewardBands[band].upToDegrees, kGaugeDegrees)) / 2;
+            AddBandNumber(numbers, kRewardBands[band].coins, side * middle, kGaugeRadius - kBandWidth / 2,
+                          {.size = 40, .outline = 0.09f});
         }
     }
 }
@@ -45,7 +50,8 @@ void AddGaugeFace(Object& gauge) {
     // Widest first, each narrower band on top of the last.
     for (int band = Count(kRewardBands) - 1; band >= 0; --band) {
         const float degrees = std::min(kRewardBands[band].upToDegrees, kGaugeDegrees);
-        Ui::AddArc(gauge, {}, {.radius = kGaugeRadius, .thickness = kBandWidth, .from = -degrees, .to = degrees}, kBandColors.at(band));
+        Ui::AddArc(gauge, {}, {.radius = kGaugeRadius, .thickness = kBandWidth, .from = -degrees, .to = degrees},
+                   kBandColors.at(band));
     }
     AddBandNumbers(gauge);
 }
@@ -64,7 +70,9 @@ GameComplete& AddResultScreen(Object& canvas, const PanelOptions& options) {
     card.Add<PopIn>(0.3f, 0.8f);
     Ui::AddIcon(card, {-95, 85}, kCoinEmoji, 130);
     result._rewardText = Ui::AddLabel(card, {-10, 85}, "", InkText(110, 380, Align::Left));
-    Ui::AddButton(card, "Continue", {0, -85}, {640, 170}, kMint, "Continue").onClick = [screen = Ref(result)] { screen->ContinueClick(); };
+    Ui::AddButton(card, "Continue", {0, -85}, {640, 170}, kMint, "Continue").onClick = [screen = Ref(result)] {
+        screen->ContinueClick();
+    };
     return result;
 }
 

@@ -24,7 +24,8 @@ private:
 ShopCard AddShopCard(Object& shop, int index, int count, const ShopCardOptions& options) {
     const float pitch = std::min((kSafeWidth + kGap) / static_cast<float>(count), kWidestCard + kGap);
     const Vec2 size{pitch - kGap, kShopHeight - kMargin};
-    const Vec2 at = Bottom(kMargin + size.y / 2, pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
+    const Vec2 at =
+        Bottom(kMargin + size.y / 2, pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
     const float textWidth = size.x - 30;
 
     Button& button = Ui::AddButton(shop, std::string(options.name), at, size, options.color);

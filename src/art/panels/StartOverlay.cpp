@@ -9,7 +9,9 @@ namespace {
 GestureHand& AddGestureHand(Object& overlay, const PanelOptions& options) {
     Object& object = AddGroup(overlay, "Gesture", options.handAt * Screen::Size() - Screen::Center());
     auto& hand = object.Add<GestureHand>();
-    hand.touch = Ui::AddPanel(object, {}, {110, 110}, kWhite.WithAlpha(0.45f), {.radius = kFullyRound, .outline = 8, .outlineColor = kWhite}).Owner();
+    hand.touch = Ui::AddPanel(object, {}, {110, 110}, kWhite.WithAlpha(0.45f),
+                              {.radius = kFullyRound, .outline = 8, .outlineColor = kWhite})
+                     .Owner();
     hand.finger = AddHand(object, {});
     hand.SetTrigger(options.gesture);
     return hand;
@@ -24,7 +26,8 @@ TutorialUI& AddStartOverlay(Object& canvas, const PanelOptions& options) {
     Object& heading = AddGroup(overlay, "Heading", Top(options.progressBar ? 370 : 290));
     heading.Add<PopIn>();
     Ui::AddLabel(heading, {}, options.title, {.size = 150, .color = kTitleColor, .maxWidth = kSafeWidth});
-    tutorial.hint = Ui::AddLabel(heading, {0, -135}, options.hint, {.size = 54, .maxWidth = kSafeWidth, .outline = 0.1f});
+    tutorial.hint =
+        Ui::AddLabel(heading, {0, -135}, options.hint, {.size = 54, .maxWidth = kSafeWidth, .outline = 0.1f});
     tutorial.slider = Hidden(Ui::AddSlider(heading, {0, -225}, {600, 50}, kBlue));
     tutorial.hand = AddGestureHand(overlay, options);
 

@@ -23,7 +23,9 @@ constexpr float kCutSeconds = 2;
 PancakeGameManager::PancakeGameManager()
     : Singleton({.startOn = StartOn::StartButton, .restartKeyResetsTime = false, .hasLevelKey = false}) {}
 
-void PancakeGameManager::DressScene() { Environment::Current().sky = Random().Pick(gradients); }
+void PancakeGameManager::DressScene() {
+    Environment::Current().sky = Random().Pick(gradients);
+}
 
 void PancakeGameManager::HandleOwnKeys() {
     if (Keys::Pressed(Key::P)) {
@@ -113,9 +115,13 @@ void PancakeGameManager::Tilt() {
     lastRotateTime_ = Time::Now();
 }
 
-void PancakeGameManager::ShakeStack() const { Tween::ShakeScale(*LevelHolder, Vec3(scaleFactor), 0.5f); }
+void PancakeGameManager::ShakeStack() const {
+    Tween::ShakeScale(*LevelHolder, Vec3(scaleFactor), 0.5f);
+}
 
-void PancakeGameManager::Wobble() { WobbleBelow(Count(pancakes)); }
+void PancakeGameManager::Wobble() {
+    WobbleBelow(Count(pancakes));
+}
 
 void PancakeGameManager::WobbleY() {
     if (GameManager::IsPhase(GamePhase::GAME)) WobbleBelow(Count(pancakes) - moveCount - 2);

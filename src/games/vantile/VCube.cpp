@@ -45,7 +45,9 @@ void VCube::EnableLocks(int index, bool enabled) const {
     locks.at(2 * index + 1)->SetActive(enabled);
 }
 
-void VCube::PointArrow(Vec3 dir) const { Owner().SetRotation(RotationBetween(Owner().Up(), dir) * Owner().Rotation()); }
+void VCube::PointArrow(Vec3 dir) const {
+    Owner().SetRotation(RotationBetween(Owner().Up(), dir) * Owner().Rotation());
+}
 
 void VCube::Init() {
     constexpr std::array kDirs{kForward, kBack, kUp, kDown, kRight, kLeft};

@@ -11,9 +11,9 @@ namespace VantileGame {
 /// whichever of its two cubes has the other at a side. So a chain only ever comes undone if one of them points away.
 class VCube final : public Component {
 public:
-    std::array<Ref<Object>, 8> locks;  ///< The chain's visuals, two for each side.
-    std::vector<Ref<VCube>> lockNeighbors;   ///< The cubes that this one chains.
-    std::vector<Ref<Object>> neighborLocks;  ///< The visuals of the chains that others have on this one.
+    std::array<Ref<Object>, 8> locks;          ///< The chain's visuals, two for each side.
+    std::vector<Ref<VCube>> lockNeighbors;     ///< The cubes that this one chains.
+    std::vector<Ref<Object>> neighborLocks;    ///< The visuals of the chains that others have on this one.
     float rate1Side = 0.3f, rate2Side = 0.1f;  ///< Init's chances.
     bool debug = false;                        ///< Logs what is at its left, every frame.
 

@@ -9,7 +9,9 @@ namespace {
 constexpr int kTallStack = 42;
 constexpr float kTimingError = 0.035f;  // Seconds either way.
 
-const PancakeGameManager& Game() { return PancakeGameManager::Instance(); }
+const PancakeGameManager& Game() {
+    return PancakeGameManager::Instance();
+}
 
 /// Mostly the top piece, with a pull toward the stack's own axis so that small errors do not add up to a lean.
 float OverTheStack() {
@@ -18,7 +20,9 @@ float OverTheStack() {
     return Game().LevelHolder->PointToWorld(WithX(top, top.x * 0.7f)).x;
 }
 
-float BesideTheStack() { return -0.95f * Sign(OverTheStack()); }
+float BesideTheStack() {
+    return -0.95f * Sign(OverTheStack());
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ std::vector<Ref<Object>> FreeCubes() {
     std::vector<Ref<Object>> free;
     for (const Ref<VCube>& cube : Scene::FindAll<VCube>()) {
         Object& object = cube->Owner();
-        if (!cube->HasLeft() && !cube->IsLocked() && !Physics::Raycast({object.Position(), object.Up()})) free.emplace_back(object);
+        if (!cube->HasLeft() && !cube->IsLocked() && !Physics::Raycast({object.Position(), object.Up()}))
+            free.emplace_back(object);
     }
     return free;
 }

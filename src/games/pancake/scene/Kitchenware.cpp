@@ -21,7 +21,15 @@ Model Toaster() {
 
 Model SyrupBottle() {
     return Model()
-        .Lathe({{0, 0}, {0.33f, 0}, {0.38f, 0.08f}, {0.38f, 0.85f}, {0.3f, 1.05f}, {0.14f, 1.25f}, {0.13f, 1.55f}, {0, 1.55f}}, {Color::Hex(0xC9621A), Color::Hex(0xF0993A)})
+        .Lathe({{0, 0},
+                {0.33f, 0},
+                {0.38f, 0.08f},
+                {0.38f, 0.85f},
+                {0.3f, 1.05f},
+                {0.14f, 1.25f},
+                {0.13f, 1.55f},
+                {0, 1.55f}},
+               {Color::Hex(0xC9621A), Color::Hex(0xF0993A)})
         .Cylinder(0.39f, 0.45f, kCream, {.at = {0, 0.48f, 0}, .round = 0})
         .Extrude(Outlines::Star(0.16f, 0.08f), 0.05f, kRed, {.at = {0, 0.47f, -0.38f}})
         .Cylinder(0.17f, 0.2f, kRed, {.at = {0, 1.6f, 0}});
@@ -47,7 +55,8 @@ Model FruitBowl() {
         .Ball(0.32f, kRed, {.at = {-0.35f, 0.58f, -0.15f}})
         .Ball(0.32f, kOrange, {.at = {0.33f, 0.58f, -0.18f}})
         .Ball(0.32f, kLeaf, {.at = {0, 0.62f, 0.35f}})
-        .Tube(Shapes::Curve({{-0.5f, 1.1f, 0}, {0, 0.95f, 0}, {0.5f, 1.12f, 0}}), {0.05f, 0.14f, 0.14f, 0.05f}, kYellow);
+        .Tube(Shapes::Curve({{-0.5f, 1.1f, 0}, {0, 0.95f, 0}, {0.5f, 1.12f, 0}}), {0.05f, 0.14f, 0.14f, 0.05f},
+              kYellow);
 }
 
 Model FryingPan() {

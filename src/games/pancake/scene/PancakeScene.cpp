@@ -21,7 +21,11 @@ namespace {
 Object& AddPieceTemplate(const Food& food, Object& knife) {
     Object& piece = Scene::AddTemplate(food.name);
     piece.tag = "Player";
-    piece.Add<Body>().SetKinematic().SetAngularDrag(1.5f).FreezePosition({.z = true}).FreezeRotation({.x = true, .y = true});
+    piece.Add<Body>()
+        .SetKinematic()
+        .SetAngularDrag(1.5f)
+        .FreezePosition({.z = true})
+        .FreezeRotation({.x = true, .y = true});
     // Pieces only ever move in the plane of the screen, where a box has the same outline as a disc and lies stiller.
     piece.Add<BoxCollider>(Vec3{kPieceWidth, kPieceHeight, kPieceWidth}).SetFriction(1);
     piece.Add<Sanwich>();
@@ -92,8 +96,10 @@ void BuildScene() {
     AddCameras(manager);
     AddEffects(manager);
 
-    const Art::Panels panels = Art::AddPanels(
-        {.title = "Pancake", .hint = "Tap to drop each piece on the stack", .handAt = {0.74f, 0.56f}, .startButton = true});
+    const Art::Panels panels = Art::AddPanels({.title = "Pancake",
+                                               .hint = "Tap to drop each piece on the stack",
+                                               .handAt = {0.74f, 0.56f},
+                                               .startButton = true});
     // The multiplier goes when its bar runs out.
     panels.hud._comboText->Owner().SetParent(panels.hud.SliderCountDown->Owner());
 }

@@ -21,7 +21,8 @@ constexpr Color kChainColor = Color::Hex(0x4A4F6E);
 /// An arrow on each side, and a dot on the face that leads.
 MeshPtr CubeMesh(Color color) {
     return Model()
-        .Extrude(Outlines::Rounded(Outlines::Arrow({0.5f, 0.62f}, 0.36f), 0.05f, 2), 0.03f, kWhite, {.at = {0, 0, -kFace}, .round = 0})
+        .Extrude(Outlines::Rounded(Outlines::Arrow({0.5f, 0.62f}, 0.36f), 0.05f, 2), 0.03f, kWhite,
+                 {.at = {0, 0, -kFace}, .round = 0})
         .Around(4)
         .Add(Shapes::Disc(0.13f, 16), kWhite, {.at = {0, kFace + 0.01f, 0}})
         .Box(Vec3(2 * kFace), color, {.round = 0.12f, .sides = Shapes::kHigh})
@@ -44,7 +45,9 @@ Model ChainHalf() {
                             .Torus(0.085f, 0.032f, kChainColor, {.at = {0, 0, 0.15f}, .scale = {1, 1, 1.3f}})
                             .Torus(0.085f, 0.032f, kChainColor, {.at = {0, 0, -0.15f}, .scale = {1, 1, 1.3f}})
                             .Rod({0, 0.03f, -0.09f}, {0, 0.03f, 0.09f}, 0.042f, Art::kCream);
-    return Model().Add(links, {.at = {0, kFace + 0.03f, 0}}).Add(links, {.at = {kFace + 0.03f, 0, 0}, .angles = {0, 0, -90}});
+    return Model()
+        .Add(links, {.at = {0, kFace + 0.03f, 0}})
+        .Add(links, {.at = {kFace + 0.03f, 0, 0}, .angles = {0, 0, -90}});
 }
 
 Object& AddLock(Object& cube, Vec3 side, bool turnedOver) {
@@ -77,7 +80,9 @@ Model Frame() {
         .Around(4);
 }
 
-Model Veil() { return Model().Box(Vec3(1.03f), kWhite); }
+Model Veil() {
+    return Model().Box(Vec3(1.03f), kWhite);
+}
 
 }  // namespace
 

@@ -33,9 +33,11 @@ Object& AddBackdrop(float cameraDistance) {
     environment.fogEnd = 200;
 
     Object& backdrop = Scene::Add("Backdrop").SetLocalScale(cameraDistance / 20);
-    const Vec4 clouds[] = {{-4.2f, 5.6f, 14, 0.8f}, {4.6f, 4.2f, 16, 1}, {-4.4f, -6, 12, 1}, {3.6f, -7.6f, 10, 1.1f}, {-7, -0.5f, 26, 0.9f}, {7.8f, -2, 28, 0.8f}};
+    const Vec4 clouds[] = {{-4.2f, 5.6f, 14, 0.8f}, {4.6f, 4.2f, 16, 1},   {-4.4f, -6, 12, 1},
+                           {3.6f, -7.6f, 10, 1.1f}, {-7, -0.5f, 26, 0.9f}, {7.8f, -2, 28, 0.8f}};
     for (const Vec4& cloud : clouds) {
-        Art::Place(backdrop, MeshOf<Art::Cloud>(), Vec3(cloud), 0, cloud.w, {.glow = 0.55f, .gloss = 0, .castsShadow = false})
+        Art::Place(backdrop, MeshOf<Art::Cloud>(), Vec3(cloud), 0, cloud.w,
+                   {.glow = 0.55f, .gloss = 0, .castsShadow = false})
             .Add<Art::Idle>(Art::IdleMotion{.drift = {0.5f, 0.1f, 0}, .seconds = 9 + cloud.z / 4, .phase = cloud.x});
     }
     return backdrop;
