@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/pancake/scene/PancakeScene.h"
+#include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
-    // One line for each: {"name", {BuildFirstScene, BuildSecondScene}},
-    static const std::vector<CatalogEntry> entries{};
+    static const std::vector<CatalogEntry> entries{
+        {"vantile", {VantileGame::BuildScene}},
+        {"pancake", {PancakeGame::BuildScene}},
+    };
     return entries;
 }
 

@@ -18,11 +18,11 @@ inline constexpr Color kInk = Color::Hex(0x2B2D42);
 
 inline constexpr Color kRed = Color::Hex(0xF5404F);
 inline constexpr Color kPink = Color::Hex(0xFF9EC4);
-inline constexpr Color kGold = Color::Hex(0xFFC226);
+inline constexpr Color kGold = Color::Hex(0xFFCB2E);
 inline constexpr Color kWood = Color::Hex(0xDDA066);
-inline constexpr Color kBark = Color::Hex(0xA56B46);
+inline constexpr Color kBark = Color::Hex(0xB57A50);
 inline constexpr Color kGrass = Color::Hex(0x8FDC78);
-inline constexpr Color kLeaf = Color::Hex(0x4CC463);
+inline constexpr Color kLeaf = Color::Hex(0x58D26B);
 inline constexpr Color kSand = Color::Hex(0xF7DFA5);
 inline constexpr Color kWater = Color::Hex(0x4CC9EC);
 inline constexpr Color kStone = Color::Hex(0xB4B5C6);

@@ -23,9 +23,13 @@ struct Attempt {
     bool firstOpen = true;
 };
 
-Attempt& State() { return Service<Attempt>(); }
+Attempt& State() {
+    return Service<Attempt>();
+}
 
-bool IsDecided(GamePhase phase) { return phase == GamePhase::SUCCESS || phase == GamePhase::FAILURE; }
+bool IsDecided(GamePhase phase) {
+    return phase == GamePhase::SUCCESS || phase == GamePhase::FAILURE;
+}
 
 bool EndsPlay(GamePhase phase) {
     return IsDecided(phase) || phase == GamePhase::PRE_END || phase == GamePhase::END_SHOT;
@@ -33,7 +37,9 @@ bool EndsPlay(GamePhase phase) {
 
 }  // namespace
 
-GamePhase GameManager::CurrentPhase() { return State().phase; }
+GamePhase GameManager::CurrentPhase() {
+    return State().phase;
+}
 
 void GameManager::ChangePhase(GamePhase phase) {
     if (phase == CurrentPhase() || phase == GamePhase::EMPTY) return;
@@ -58,19 +64,29 @@ void GameManager::Unsubscribe(const Component& owner) {
     std::erase_if(State().onGamePhaseChanged, [&](const Subscription& old) { return old.owner.Get() == &owner; });
 }
 
-float GameManager::Score() { return State().score; }
+float GameManager::Score() {
+    return State().score;
+}
 
 void GameManager::SetScore(float score) {
     State().score = score;
     InGameUI::Instance().UpdateScore(ToInt(score));
 }
 
-float& GameManager::currentCoin() { return State().currentCoin; }
+float& GameManager::currentCoin() {
+    return State().currentCoin;
+}
 
-int& GameManager::bonus() { return State().bonus; }
+int& GameManager::bonus() {
+    return State().bonus;
+}
 
-bool& GameManager::firstOpen() { return State().firstOpen; }
+bool& GameManager::firstOpen() {
+    return State().firstOpen;
+}
 
-bool GameManager::IsPointerOverUIObject() { return Ui::IsPointerOver(); }
+bool GameManager::IsPointerOverUIObject() {
+    return Ui::IsPointerOver();
+}
 
 }  // namespace Tarvo

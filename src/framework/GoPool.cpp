@@ -20,7 +20,8 @@ void GoPool::OnStart() {
 }
 
 Object& GoPool::GetGO(int index, bool autoHide) {
-    if (index < 0 || index >= Count(goPrefabs) || !goPrefabs[index]) Fail("the pool has no template at index {}", index);
+    if (index < 0 || index >= Count(goPrefabs) || !goPrefabs[index])
+        Fail("the pool has no template at index {}", index);
     pools_.resize(goPrefabs.size());
 
     std::vector<Ref<Object>>& pool = pools_[index];

@@ -53,7 +53,9 @@ bool MiniGame::IsStartPress() const {
     return traits_.startOn == StartOn::AnyPress || !GameManager::IsPointerOverUIObject();
 }
 
-void MiniGame::OnStartPress() { GameManager::ChangePhase(GamePhase::GAME); }
+void MiniGame::OnStartPress() {
+    GameManager::ChangePhase(GamePhase::GAME);
+}
 
 void MiniGame::RunPlayClock() {
     if (paused || !GameManager::IsPhase(GamePhase::GAME)) return;
@@ -61,13 +63,17 @@ void MiniGame::RunPlayClock() {
     InGameUI::Instance().SetScore(ClockText(timeAlive));
 }
 
-std::string MiniGame::ClockText(float seconds) { return fmt::format("{}:{:02}", ToInt(seconds) / 60, ToInt(seconds) % 60); }
+std::string MiniGame::ClockText(float seconds) {
+    return fmt::format("{}:{:02}", ToInt(seconds) / 60, ToInt(seconds) % 60);
+}
 
 void MiniGame::GenerateLevel() {
     if (!LevelPrefabs.empty()) CurrentLayout().SetActive(true);
 }
 
-Object& MiniGame::CurrentLayout() const { return *LevelPrefabs[GameManager::LevelIndex(Count(LevelPrefabs))]; }
+Object& MiniGame::CurrentLayout() const {
+    return *LevelPrefabs[GameManager::LevelIndex(Count(LevelPrefabs))];
+}
 
 void MiniGame::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     switch (newPhase) {
@@ -105,7 +111,9 @@ void MiniGame::ShowResult(float coins) {
     GameComplete::Instance().Show();
 }
 
-void MiniGame::Restart() { Scene::Reload(); }
+void MiniGame::Restart() {
+    Scene::Reload();
+}
 
 void MiniGame::SwitchCamera(int index) const {
     for (int i = 0; i < Count(vcams); ++i) vcams[i]->SetEnabled(i == index);

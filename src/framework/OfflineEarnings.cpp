@@ -40,7 +40,9 @@ void Store(std::int64_t ticks) {
 
 }  // namespace
 
-float GameManager::CurrentOfflineEarnings() { return 20 * (1 + 0.1f * (static_cast<float>(OfflineLvl()) - 1)); }
+float GameManager::CurrentOfflineEarnings() {
+    return 20 * (1 + 0.1f * (static_cast<float>(OfflineLvl()) - 1));
+}
 
 std::int64_t GameManager::OfflineTime() {
     std::int64_t& ticks = Service<LastClaim>().ticks;

@@ -9,7 +9,19 @@
 namespace Tarvo::RandomNames {
 namespace {
 
-constexpr std::array<const char*, 100> randomNames{"Larry", "Jan", "Tom", "Doreen", "Ebony", "Katherine", "Lela", "Wendy ", "Rachael", "Emilio", "Lonnie", "Camille", "Angela", "Harriet", "Kimberly", "Willis", "Donna", "Timothy", "Ruby", "Alison", "Mindy", "Lena", "Cristina", "Kerry", "Tricia", "Benny", "Rodney", "Marc", "Ron", "Kelly", "Roland", "Janet", "Leo", "Samantha", "Melvin", "Jordan", "Linda", "Sue", "Jackie", "Dawn", "Annie", "Jana", "Constance", "Lois", "Cecilia", "Sonya", "Kay", "Clinton", "Mark", "Candace", "Deanna", "Julius", "Grace", "Doyle", "Delia", "Elijah", "Brad", "Lloyd", "Hope", "Tasha", "Lana", "Douglas", "Floyd", "Saul", "Sophie", "Carole", "Florence", "Pearl", "Elisa", "Juanita", "Kari", "Opal", "Genevieve", "Josephine", "Bethany", "Ora", "Eddie", "Toby", "Austin", "Garry", "Todd", "Clara", "Marta", "Pablo", "Andrew", "Bennie", "Charlene", "Cecelia", "Moses", "Bernice", "Mildred", "Megan", "Winston", "Nina", "Jan", "Gladys", "Trevor", "Brent", "Andrea", "Phillip"};
+constexpr std::array<const char*, 100> randomNames{
+    "Larry",     "Jan",       "Tom",     "Doreen",   "Ebony",    "Katherine", "Lela",      "Wendy ",  "Rachael",
+    "Emilio",    "Lonnie",    "Camille", "Angela",   "Harriet",  "Kimberly",  "Willis",    "Donna",   "Timothy",
+    "Ruby",      "Alison",    "Mindy",   "Lena",     "Cristina", "Kerry",     "Tricia",    "Benny",   "Rodney",
+    "Marc",      "Ron",       "Kelly",   "Roland",   "Janet",    "Leo",       "Samantha",  "Melvin",  "Jordan",
+    "Linda",     "Sue",       "Jackie",  "Dawn",     "Annie",    "Jana",      "Constance", "Lois",    "Cecilia",
+    "Sonya",     "Kay",       "Clinton", "Mark",     "Candace",  "Deanna",    "Julius",    "Grace",   "Doyle",
+    "Delia",     "Elijah",    "Brad",    "Lloyd",    "Hope",     "Tasha",     "Lana",      "Douglas", "Floyd",
+    "Saul",      "Sophie",    "Carole",  "Florence", "Pearl",    "Elisa",     "Juanita",   "Kari",    "Opal",
+    "Genevieve", "Josephine", "Bethany", "Ora",      "Eddie",    "Toby",      "Austin",    "Garry",   "Todd",
+    "Clara",     "Marta",     "Pablo",   "Andrew",   "Bennie",   "Charlene",  "Cecelia",   "Moses",   "Bernice",
+    "Mildred",   "Megan",     "Winston", "Nina",     "Jan",      "Gladys",    "Trevor",    "Brent",   "Andrea",
+    "Phillip"};
 
 struct Cursor {
     int index;

@@ -13,6 +13,8 @@ inline void SetTimeScale(float ratio) {
     Time::SetFixedStep(defaultFixedTimestep * ratio);
 }
 
-inline void ResetTimeScale() { SetTimeScale(1); }
+inline void ResetTimeScale() {
+    SetTimeScale(1);
+}
 
 }  // namespace Tarvo::TimeManager

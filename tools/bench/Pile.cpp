@@ -34,7 +34,7 @@ void PileInEngine(benchmark::State& state) {
     Engine engine;
     Time::SetFixedStep(kStep);
     Scene::Add("Floor", kFloorCenter).Add<BoxCollider>(kFloorSize);
-    for (const Vec3 place : BoxPlaces()) {
+    for (const Vec3& place : BoxPlaces()) {
         Object& box = Scene::Add("Box", place);
         box.Add<Body>().SetCanSleep(false);
         box.Add<BoxCollider>(kOne);
@@ -51,6 +51,7 @@ void PileInBullet(benchmark::State& state) {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;  // As in the engine.
     world.setGravity({0, Physics::kDefaultGravity.y, 0});
 
     const auto add = [&](btCollisionShape& shape, float mass, Vec3 place) -> btRigidBody& {
@@ -63,7 +64,7 @@ void PileInBullet(benchmark::State& state) {
         return body;
     };
     add(floorShape, 0, kFloorCenter);
-    for (const Vec3 place : BoxPlaces()) add(boxShape, 1, place).setActivationState(DISABLE_DEACTIVATION);
+    for (const Vec3& place : BoxPlaces()) add(boxShape, 1, place).setActivationState(DISABLE_DEACTIVATION);
     for ([[maybe_unused]] auto step : state) world.stepSimulation(kStep, 0);
 }
 

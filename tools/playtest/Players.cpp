@@ -1,6 +1,8 @@
 #include "playtest/Players.h"
 
+#include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/VantilePlayer.h"
 
 namespace Tarvo::Playtest {
 namespace {
@@ -19,8 +21,10 @@ std::unique_ptr<ScriptedPlayer> Make() {
 }
 
 const std::vector<Row>& Table() {
-    // One line for each: {"name", Make<NamePlayer>}, with Can::Win after it for a game that cannot be lost.
-    static const std::vector<Row> rows{};
+    static const std::vector<Row> rows{
+        {"vantile", Make<VantilePlayer>, Can::Win},
+        {"pancake", Make<PancakePlayer>},
+    };
     return rows;
 }
 

@@ -5,7 +5,7 @@
 namespace Tarvo::Art {
 namespace {
 
-const Material kSmoke{.glow = 0.45f, .gloss = 0, .castsShadow = false};
+const Material kSmoke{.glow = 0.55f, .gloss = 0, .castsShadow = false};
 const Material kBright{.glow = 1, .castsShadow = false};
 const Material kWet{.glow = 0.25f, .gloss = 0.9f, .castsShadow = false};
 const Material kPaper{.glow = 0.6f, .gloss = 0, .castsShadow = false};
@@ -59,13 +59,13 @@ ParticleOptions Drops(Color color) {
 }
 
 ParticleOptions Smoke(Color color) {
-    return {.burst = 14,
-            .radius = 0.15f,
-            .speed = {2, 4.5f},
+    return {.burst = 16,
+            .radius = 0.2f,
+            .speed = {2.5f, 5},
             .lifetime = {0.45f, 0.7f},
             .gravity = {0, 3, 0},
             .drag = 6,
-            .size = {0.35f, 0.7f},
+            .size = {0.5f, 0.9f},
             .sizeOverLife = kSwellAndShrink,
             .colors = {color},
             .mesh = Bits::Ball(),
@@ -126,7 +126,7 @@ Particles& AddDust(Object& parent, Color color) {
     dust.radius = 0.3f;
     dust.spread = {80, 88};
     dust.speed = {3.5f, 5};
-    dust.size = {0.22f, 0.42f};
+    dust.size = {0.3f, 0.55f};
     return AddParticles(parent, "Dust", dust);
 }
 
@@ -149,7 +149,7 @@ Particles& AddSparks(Object& parent, Color color) {
                                       .lifetime = {0.25f, 0.5f},
                                       .gravity = {0, -9, 0},
                                       .drag = 4,
-                                      .size = {0.06f, 0.1f},
+                                      .size = {0.08f, 0.13f},
                                       .sizeOverLife = {1, 0.9f, 0},
                                       .stretch = 0.07f,
                                       .colors = {color, color.Lighter(0.5f), color * Color{1, 0.75f, 0.75f}},
@@ -251,14 +251,14 @@ Particles& AddExplosion(Object& parent) {
                                     .mesh = Bits::Ball(),
                                     .material = {.glow = 0.75f, .gloss = 0, .castsShadow = false}});
 
-    ParticleOptions smoke = Smoke(kStone);
+    ParticleOptions smoke = Smoke(kStone.Lighter(0.5f));
     smoke.spread = {0, 100};
     smoke.speed = {4, 8};
     smoke.lifetime = {0.8f, 1.2f};
     smoke.gravity = {0, 8, 0};
     smoke.size = {0.6f, 1.1f};
     smoke.sizeOverLife = {0, 0.5f, 1, 0.85f, 0.5f, 0};
-    smoke.colorOverLife = {{kWhite.Darker(0.5f), kWhite}};
+    smoke.colorOverLife = {{kWhite.Darker(0.35f), kWhite}};
     AddParticles(fire.Owner(), "Smoke", smoke);
 
     Particles& sparks = AddSparks(fire.Owner());

@@ -10,7 +10,7 @@ using Shapes::kLow;
 
 /// Cool and deep below, sunny above.
 Coat Foliage(Color color) {
-    return {color * Color{0.72f, 0.78f, 0.86f}, Lerp(color, Color::Hex(0xFFFFC8), 0.2f)};
+    return {color * Color{0.82f, 0.86f, 0.92f}, Lerp(color, Color::Hex(0xFFFFC8), 0.2f)};
 }
 
 Model Flower(Color petals, float height) {
@@ -61,12 +61,7 @@ Model Tree() {
 }
 
 Model BlossomTree() {
-    Model tree = TreeInColor(kPink.Lighter(0.1f));
-    for (int i = 0; i < 9; ++i) {
-        const Vec3 out = Euler(-8.0f * i - 2, 137.5f * i, 0) * kForward;
-        tree.Ball(0.1f, kCream, {.at = Vec3(0, 2.45f, 0) + out * 1.04f, .sides = 6});
-    }
-    return tree;
+    return TreeInColor(kPink.Lighter(0.1f));
 }
 
 Model TreeInColor(Color leaves) {
@@ -80,7 +75,7 @@ Model TreeInColor(Color leaves) {
 }
 
 Model Pine() {
-    constexpr Color kNeedles = Color::Hex(0x2FB47C);
+    constexpr Color kNeedles = Color::Hex(0x38C486);
     Model pine = Model(12).Cone(0.26f, 0.18f, 0.9f, kBark, {.at = {0, 0.45f, 0}, .round = 0, .sides = 8});
     for (int tier = 0; tier < 3; ++tier) {
         const float r = 1.2f - 0.27f * tier, h = 1.55f - 0.12f * tier;
@@ -112,7 +107,7 @@ Model Palm() {
 }
 
 Model Cactus() {
-    const Coat skin = Foliage(Color::Hex(0x52C77E));
+    const Coat skin = Foliage(Color::Hex(0x5FD688));
     Model cactus =
         Model(14)
             .Tube({{0, 0.1f, 0}, {0, 1.9f, 0}}, {0.3f, 0.33f}, skin, {.sides = 14})

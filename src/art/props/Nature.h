@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/shapes/Model.h"
 
 /// Scenery that stands on its origin, sized for a figure 1.8 tall. Show one with `MeshOf<Art::Tree>()`.
@@ -19,9 +20,10 @@ Model Rock();
 /// A boulder with smaller stones beside it.
 Model Rocks();
 
-/// Centred, 3 and 4.5 wide. They look best with `{.glow = 0.5f, .gloss = 0, .castsShadow = false}`.
+/// Centred, 3 and 4.5 wide.
 Model Cloud();
 Model LongCloud();
+inline const Material kCloudLook{.glow = 0.6f, .gloss = 0, .castsShadow = false};
 
 /// A lawn of this size at y = 0 on a wider bank of sand; water belongs at y = -0.6.
 Model Island(Vec2 size);

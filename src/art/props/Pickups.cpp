@@ -15,9 +15,9 @@ Model Coin() {
                 {0.46f, 0.09f},
                 {0.39f, 0.09f},
                 {0.35f, 0.05f}},
-               {kGold, kGold.Lighter(0.3f)}, kUpright)
-        .Add(Shapes::Cylinder(0.37f, 0.1f, 0, 12), Color::Hex(0xFBA618), kUpright)
-        .Extrude(Outlines::Star(0.29f, 0.15f), 0.17f, {kGold.Lighter(0.2f), kGold.Lighter(0.55f)}, {.round = 0});
+               {kGold, Color::Hex(0xFFE45A)}, kUpright)
+        .Add(Shapes::Cylinder(0.37f, 0.1f, 0, 12), Color::Hex(0xFFB01C), kUpright)
+        .Extrude(Outlines::Star(0.29f, 0.15f), 0.17f, {Color::Hex(0xFFDD40), Color::Hex(0xFFF38A)}, {.round = 0});
 }
 
 Model Gem() {
@@ -38,7 +38,7 @@ Model GemInColor(Color color) {
 
 Model Star() {
     return Model().Extrude(Outlines::Rounded(Outlines::Star(0.58f, 0.3f), 0.13f), 0.2f,
-                           {Color::Hex(0xFFAE1F), kYellow.Lighter(0.3f)}, {.round = 0.05f});
+                           {Color::Hex(0xFFBA24), Color::Hex(0xFFE95C)}, {.round = 0.05f});
 }
 
 Model Heart() {

@@ -9,15 +9,18 @@ namespace {
 
 constexpr float kSwayRadiansPerSecond = 5;
 constexpr float kFloorGrip = 0.7f;  ///< The share of sliding and spinning that is left after a bounce.
+/// Steps by irrational shares never come back to a place, so even a small burst is round; pure chance would clump.
+constexpr Vec2 kAimStride{0.618034f, 0.414214f};
+constexpr float kAimJitter = 0.02f;
 
 float Roll(Generator& chance, Between range) {
     return chance.Float(range.low, range.high);
 }
 
-/// Even over the band of the sphere that `spread` marks out round `axis`.
-Vec3 RollDirection(Generator& chance, Vec3 axis, Between spread) {
-    const float along = Lerp(CosDeg(spread.low), CosDeg(spread.high), chance.Float());
-    const Vec3 aside = AngleAxis(chance.Float(0, 360), axis) * Perpendicular(axis);
+/// Maps the unit square evenly to the band of the sphere that `spread` marks out round `axis`.
+Vec3 DirectionAt(Vec2 place, Vec3 axis, Between spread) {
+    const float along = Lerp(CosDeg(spread.low), CosDeg(spread.high), place.y);
+    const Vec3 aside = AngleAxis(360 * place.x, axis) * Perpendicular(axis);
     return axis * along + aside * std::sqrt(std::max(1 - along * along, 0.0f));
 }
 
@@ -94,6 +97,7 @@ void Particles::EmitDue(float seconds) {
     const Vec3 origin = Origin();
     if (std::exchange(run_.burstDue, false)) {
         run_.lastOrigin = origin;
+        run_.aim = Chance().InCircle();
         for (int i = 0; i < options.burst; ++i) Launch(origin);
     }
 
@@ -121,7 +125,8 @@ void Particles::Launch(Vec3 origin) {
     if (AliveCount() >= kMostAlive) return;
     Generator& chance = Chance();
     const Quat axes = options.space == ParticleSpace::World ? Owner().Rotation() : kNoRotation;
-    const Vec3 way = RollDirection(chance, Normalized(options.direction), options.spread);
+    run_.aim = glm::fract(run_.aim + kAimStride + chance.InCircle() * kAimJitter);
+    const Vec3 way = DirectionAt(run_.aim, Normalized(options.direction), options.spread);
     const Vec3 inBox = options.box * (Vec3{chance.Float(), chance.Float(), chance.Float()} - 0.5f);
     const bool tumbles = options.facing == Facing::Tumble;
     const float spin = Roll(chance, options.spin);

@@ -57,6 +57,7 @@ private:
         bool settled = false;      ///< Past its first frame, before which `playOnEnable` may yet be set.
         float time = 0, owed = 0;
         Vec3 lastOrigin;
+        Vec2 aim;  ///< The way that the last particle went, as a place in the unit square.
     };
 
     void Advance() override;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kSamePlace = 1e-4f;
 constexpr int kCapSteps = 3;
-constexpr float kLongestMitre = 1.5f;  ///< In widths.
+constexpr float kLongestMitre = 2.5f;  ///< In widths.
 
 void AddRung(MeshData& data, Vertex middle, Vec3 halfAcross, bool joined) {
     const auto next = static_cast<std::uint32_t>(data.vertices.size());

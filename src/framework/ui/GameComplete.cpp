@@ -12,7 +12,9 @@ namespace {
 constexpr int kRanksPerWin = 35;
 constexpr int kBestRank = 50;
 
-bool Failed() { return GameManager::IsPhase(GamePhase::FAILURE); }
+bool Failed() {
+    return GameManager::IsPhase(GamePhase::FAILURE);
+}
 
 }  // namespace
 

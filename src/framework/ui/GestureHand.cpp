@@ -29,14 +29,38 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"tap", 0.9f, [](float t) { return HandPose{{}, Press(t, 0.35f, 0.5f)}; }},
-    {"hold", 2, [](float t) { return HandPose{{}, Press(t, 0.15f, 0.75f)}; }},
-    {"up", 1.5f, [](float t) { return Swipe({0, 1}, t); }},
-    {"down", 1.5f, [](float t) { return Swipe({0, -1}, t); }},
-    {"left", 1.5f, [](float t) { return Swipe({-1, 0}, t); }},
-    {"right", 1.5f, [](float t) { return Swipe({1, 0}, t); }},
-    {"sideways", 2, [](float t) { return HandPose{{SinDeg(360 * t), 0}, 1}; }},
-    {"circle", 2.4f, [](float t) { return HandPose{{SinDeg(360 * t), 0.5f * CosDeg(360 * t)}, 1}; }},
+    {"tap", 0.9f,
+     [](float t) {
+         return HandPose{{}, Press(t, 0.35f, 0.5f)};
+     }},
+    {"hold", 2,
+     [](float t) {
+         return HandPose{{}, Press(t, 0.15f, 0.75f)};
+     }},
+    {"up", 1.5f,
+     [](float t) {
+         return Swipe({0, 1}, t);
+     }},
+    {"down", 1.5f,
+     [](float t) {
+         return Swipe({0, -1}, t);
+     }},
+    {"left", 1.5f,
+     [](float t) {
+         return Swipe({-1, 0}, t);
+     }},
+    {"right", 1.5f,
+     [](float t) {
+         return Swipe({1, 0}, t);
+     }},
+    {"sideways", 2,
+     [](float t) {
+         return HandPose{{SinDeg(360 * t), 0}, 1};
+     }},
+    {"circle", 2.4f,
+     [](float t) {
+         return HandPose{{SinDeg(360 * t), 0.5f * CosDeg(360 * t)}, 1};
+     }},
 };
 
 const Motion& MotionNamed(std::string_view name) {
@@ -57,7 +81,8 @@ void GestureHand::OnFrame() {
     time_ = Wrap(time_ + Time::RealDelta(), motion.seconds);
     const HandPose pose = motion.at(time_ / motion.seconds);
     const Vec3 tip(pose.place * reach, 0);
-    finger->SetLocalPosition(tip + Vec3(14, -22, 0) * (1 - pose.pressure)).SetLocalScale(Lerp(1.12f, 0.95f, pose.pressure));
+    finger->SetLocalPosition(tip + Vec3(14, -22, 0) * (1 - pose.pressure))
+        .SetLocalScale(Lerp(1.12f, 0.95f, pose.pressure));
     touch->SetLocalPosition(tip).SetLocalScale(pose.pressure);
 }
 

@@ -37,9 +37,13 @@ void InGameUI::UpdateTimer(int value) const {
     if (value == 0) _scoreText->Owner().SetActive(false);
 }
 
-void InGameUI::UpdateDiamonds(int value) const { _diamondsText->SetText(std::to_string(value)); }
+void InGameUI::UpdateDiamonds(int value) const {
+    _diamondsText->SetText(std::to_string(value));
+}
 
-void InGameUI::SetLevel(int level) const { _levelText->SetText(fmt::format("Level {}", level)); }
+void InGameUI::SetLevel(int level) const {
+    _levelText->SetText(fmt::format("Level {}", level));
+}
 
 void InGameUI::UpdateExp(float exp, float maxExp, int level) const {
     SliderExp->max = maxExp;
@@ -47,7 +51,9 @@ void InGameUI::UpdateExp(float exp, float maxExp, int level) const {
     _levelText->SetText(std::to_string(level));
 }
 
-void InGameUI::SetScore(int index, int score) const { playerScores.at(index)->SetText(std::to_string(score)); }
+void InGameUI::SetScore(int index, int score) const {
+    playerScores.at(index)->SetText(std::to_string(score));
+}
 
 void InGameUI::SetOpponentName(std::string name) const {
     enemyNameText->SetText(name);
@@ -55,7 +61,9 @@ void InGameUI::SetOpponentName(std::string name) const {
     enemyNameText2->SetText(name + "'S TURN");
 }
 
-void InGameUI::SetBonus(int cnt) const { _bonusText->SetText(fmt::format("+{}", cnt)); }
+void InGameUI::SetBonus(int cnt) const {
+    _bonusText->SetText(fmt::format("+{}", cnt));
+}
 
 void InGameUI::SwitchWeapon(bool useChainsaw) const {
     chainsawBtn->interactable = !useChainsaw;
@@ -84,9 +92,13 @@ Routine InGameUI::ShowCountDownCO(float dura) const {
     SliderCountDown->Owner().SetActive(false);
 }
 
-void InGameUI::ShowBossComing() { ShowFor(*bossText, 2); }
+void InGameUI::ShowBossComing() {
+    ShowFor(*bossText, 2);
+}
 
-void InGameUI::ShowDanger() { ShowFor(*redBG, 0.1f); }
+void InGameUI::ShowDanger() {
+    ShowFor(*redBG, 0.1f);
+}
 
 void InGameUI::ShowSwipeText(std::string_view text) {
     StopRoutine(hideSwipeText_);

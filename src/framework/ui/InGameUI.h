@@ -17,8 +17,8 @@ public:
     static constexpr int kPooledFlyer = 1;
 
     Ref<Label> _coinsText, _diamondsText, _comboText, _SwipeText;
-    Ref<Object> coin;   ///< The counter's icon, where flying coins land.
-    Ref<Object> coin2;  ///< The template of ShowCoinsAnimation's coins.
+    Ref<Object> coin;       ///< The counter's icon, where flying coins land.
+    Ref<Object> coin2;      ///< The template of ShowCoinsAnimation's coins.
     Ref<Label> _scoreText;  ///< Free text: games also write clocks and counts here.
     Ref<Label> _bonusText, _levelText, _hintText;
     Ref<Button> chainsawBtn, vacuumBtn;

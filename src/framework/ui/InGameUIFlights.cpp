@@ -10,9 +10,13 @@ namespace {
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.8f;
 
-Vec3 OnScreen(Vec3 pos, bool isWorldPoint) { return isWorldPoint ? Camera::Main().WorldToScreen(pos) : pos; }
+Vec3 OnScreen(Vec3 pos, bool isWorldPoint) {
+    return isWorldPoint ? Camera::Main().WorldToScreen(pos) : pos;
+}
 
-void Rise(Object& text, float dist) { Tween::MoveY(text, text.Position().y + dist, kRiseSeconds); }
+void Rise(Object& text, float dist) {
+    Tween::MoveY(text, text.Position().y + dist, kRiseSeconds);
+}
 
 /// Starts a little to the right of the point, clear of what happened there.
 void FloatUp(Object& label, Vec3 point, std::string_view text, float dist) {
@@ -45,7 +49,9 @@ void InGameUI::ShowAddScore3(Vec3 pos, std::string_view text, float dist, bool t
     FloatUp(TakeFlyer(Owner()), OnScreen(pos, translatePos), text, dist);
 }
 
-void InGameUI::ShowPerfect(std::string_view text) { ShowTextFor(*_bonusText, text, kRiseSeconds); }
+void InGameUI::ShowPerfect(std::string_view text) {
+    ShowTextFor(*_bonusText, text, kRiseSeconds);
+}
 
 void InGameUI::ShowAddCoin(Vec3 pos, int amount, float dist) {
     const auto free = std::ranges::find_if(coins, [](const Ref<Label>& label) { return !label->Owner().IsActive(); });

@@ -7,7 +7,9 @@
 namespace Tarvo {
 namespace {
 
-std::string RankText(int topRank, int placesBelow) { return fmt::format("#{}", SaturatingAdd(topRank, placesBelow)); }
+std::string RankText(int topRank, int placesBelow) {
+    return fmt::format("#{}", SaturatingAdd(topRank, placesBelow));
+}
 
 }  // namespace
 

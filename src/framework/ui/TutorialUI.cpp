@@ -12,14 +12,16 @@ struct StockHint {
 };
 
 constexpr StockHint kStockHints[] = {
-    {"Swipe Up", "up"},      {"Swipe Right", "right"}, {"Swipe Down", "down"},         {"Hold to slow down", "tap"},
-    {"Swipe Left", "left"},  {"Swipe Left or Right"},  {"Drag to start"},              {"Ball is missing", "", false},
+    {"Swipe Up", "up"},      {"Swipe Right", "right"}, {"Swipe Down", "down"}, {"Hold to slow down", "tap"},
+    {"Swipe Left", "left"},  {"Swipe Left or Right"},  {"Drag to start"},      {"Ball is missing", "", false},
     {"SWIPE TO ROLL", "up"},
 };
 
 }  // namespace
 
-void TutorialUI::ClickStart() { GameManager::ChangePhase(GamePhase::GAME); }
+void TutorialUI::ClickStart() {
+    GameManager::ChangePhase(GamePhase::GAME);
+}
 
 void TutorialUI::ShowTutorial(std::string_view text) const {
     hand->Owner().SetActive(false);

@@ -17,13 +17,21 @@ void UpgradeUI::RefreshUI() const {
     show(3, GameManager::OfflineLvl(), fmt::format("{:.7g}%", GameManager::CurrentOfflineEarnings()));
 }
 
-void UpgradeUI::UpgradeSpeed() const { Buy(GameManager::SpeedLvl(), GameManager::SetSpeedLvl); }
+void UpgradeUI::UpgradeSpeed() const {
+    Buy(GameManager::SpeedLvl(), GameManager::SetSpeedLvl);
+}
 
-void UpgradeUI::UpgradePower() const { Buy(GameManager::PowerLevel(), GameManager::SetPowerLevel); }
+void UpgradeUI::UpgradePower() const {
+    Buy(GameManager::PowerLevel(), GameManager::SetPowerLevel);
+}
 
-void UpgradeUI::UpgrageCoin() const { Buy(GameManager::CoinLvl(), GameManager::SetCoinLvl); }
+void UpgradeUI::UpgrageCoin() const {
+    Buy(GameManager::CoinLvl(), GameManager::SetCoinLvl);
+}
 
-void UpgradeUI::UpgrageOffline() const { Buy(GameManager::OfflineLvl(), GameManager::SetOfflineLvl); }
+void UpgradeUI::UpgrageOffline() const {
+    Buy(GameManager::OfflineLvl(), GameManager::SetOfflineLvl);
+}
 
 void UpgradeUI::Buy(int level, void (*setLevel)(int)) const {
     if (!GameManager::Spend(GameManager::UpgradeCost(level))) return;

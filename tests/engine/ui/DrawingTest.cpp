@@ -2,6 +2,7 @@
 #include "engine/platform/Photographer.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
 
@@ -52,9 +53,8 @@ TEST_F(UiDrawing, ShapesAreRoundedTurnedFadedAndClipped) {
 
     EXPECT_THAT(At(0, 600), Is(Lerp(kRed, kBlue, 0.5f)));
     const std::pair<Vec2, Vec2> insideAndOutside[] = {
-        {{-150, 0}, {150, 0}},    {{-53, 353}, {53, 353}}, {{-53, 353}, {-20, 320}},
-        {{90, -510}, {110, -510}}, {{90, -690}, {90, -710}}, {{50, -250}, {-50, -250}},
-        {{-50, -350}, {90, 690}},
+        {{-150, 0}, {150, 0}},    {{-53, 353}, {53, 353}},   {{-53, 353}, {-20, 320}}, {{90, -510}, {110, -510}},
+        {{90, -690}, {90, -710}}, {{50, -250}, {-50, -250}}, {{-50, -350}, {90, 690}},
     };
     for (const auto& [inside, outside] : insideAndOutside) {
         EXPECT_THAT(At(inside.x, inside.y), Is(kRed)) << inside.x << ", " << inside.y;
@@ -91,6 +91,20 @@ TEST_F(UiDrawing, ALetterHasItsFillInsideItsOutlineAndKeepsItsHole) {
     }
     EXPECT_EQ(crossed, "brwrb");
     EXPECT_EQ(list.overlay.Batches().size(), 1U);
+}
+
+TEST_F(UiDrawing, AWorldLabelIsHiddenByWallsUnlessItIsOnTop) {
+    WorldLabel& label = Scene::Add("Sign", {0, 0, 10}).Add<WorldLabel>("I", 4, TextStyle{.color = kRed});
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kRed));
+
+    const MeshData wall{.vertices = {{{-9, -9, 0}}, {{0, 9, 0}}, {{9, -9, 0}}}, .indices = {0, 1, 2}};
+    Scene::Add("Wall", {0, 0, 5}).Add<MeshView>(MakeMesh(wall), Material{.glow = 1});
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kWhite));
+    label.onTop = true;
+    Photograph();
+    EXPECT_THAT(At(0, 0), Is(kRed));
 }
 
 }  // namespace

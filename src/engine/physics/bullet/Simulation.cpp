@@ -7,6 +7,9 @@ namespace {
 
 /// Slower hits do not bounce, which lets bouncy things come to rest.
 constexpr float kSlowestBounce = 1;
+/// More iterations steady stacks; a crowded world cannot afford them.
+constexpr int kIterations = 20, kIterationsWhenCrowded = 10;
+constexpr int kCrowdedManifolds = 250;
 
 void ForEachActorIn(btDbvtBroadphase& broadphase, const btVector3& min, const btVector3& max, const auto& visit) {
     struct Visitor : btBroadphaseAabbCallback {
@@ -31,8 +34,8 @@ bool SimulationParts::Dispatcher::needsCollision(const btCollisionObject* a, con
 Simulation::Simulation() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     getDispatchInfo().m_useContinuous = false;
     getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
-    // However shallow an overlap is, undoing it must not turn into speed.
-    getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // With Bullet's single direction of friction, stacks of thin things creep apart.
+    getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
 void Simulation::ForEachPartIn(const Bounds& bounds, const PartVisitor& visit) {
@@ -83,6 +86,7 @@ void Simulation::solveConstraints(btContactSolverInfo& info) {
             manifold.getContactPoint(k).m_combinedRestitution = bounciness;
         }
     }
+    info.m_numIterations = dispatcher.getNumManifolds() > kCrowdedManifolds ? kIterationsWhenCrowded : kIterations;
     btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
