@@ -36,6 +36,7 @@ struct RagdollOptions {
     Vec3 axis = kUp;   ///< Along the limb.
     float swing = 45;  ///< How far the limb may lean, in any direction.
     float twist = 20;  ///< How far it may turn about itself, either way.
+    Vec3 lean;  ///< Euler angles from the rest pose to the middle of that range: a shoulder's is out to the side.
 };
 
 struct SpringOptions {

@@ -102,7 +102,9 @@ std::unique_ptr<btTypedConstraint> JointLink::Make(const HingeOptions& options) 
 }
 
 std::unique_ptr<btTypedConstraint> JointLink::Make(const RagdollOptions& options) {
+    const Quat alongAxis = RotationBetween(kRight, options.axis);
     SetFrames(options.axis, joint_.rest_->anchor);
+    inOther_ *= ToBullet(kZero, Inverse(alongAxis) * Euler(options.lean) * alongAxis);
     auto cone = std::make_unique<btConeTwistConstraint>(Other(), *own_, inOther_, inOwn_);
     cone->setLimit(Radians(options.swing), Radians(options.swing), Radians(options.twist));
     return cone;
