@@ -1,0 +1,33 @@
+#include "gameplay/terrain/TerrainChunk.h"
+
+#include <utility>
+
+#include "gameplay/terrain/DestructibleBlock.h"
+
+namespace Tarvo {
+
+void TerrainChunk::Adopt(DestructibleBlock& block) {
+    blocks_.emplace_back(block);
+    MarkStale();
+}
+
+void TerrainChunk::Release(DestructibleBlock& block) {
+    std::erase(blocks_, Ref(block));
+    MarkStale();
+}
+
+void TerrainChunk::OnLateFrame() {
+    if (!std::exchange(stale_, false)) return;
+    mesh->Edit([this](MeshData& merged) {
+        merged.vertices.clear();
+        merged.indices.clear();
+        for (const Ref<DestructibleBlock>& block : blocks_) {
+            const MeshData& part = block->Geometry();
+            const auto first = static_cast<std::uint32_t>(merged.vertices.size());
+            merged.vertices.insert(merged.vertices.end(), part.vertices.begin(), part.vertices.end());
+            for (const std::uint32_t index : part.indices) merged.indices.push_back(first + index);
+        }
+    });
+}
+
+}  // namespace Tarvo
