@@ -35,7 +35,11 @@ Panels AddPanels(const PanelOptions& options) {
     if (options.upgradeShop) AddUpgradeShop(canvas);
     GameComplete& result = AddResultScreen(canvas, options);
     PowerBar& needle = AddRewardNeedle(canvas);
-    if (options.leaderboard) result.leaderBoardUI = AddLeaderboard(canvas);
+    if (options.leaderboard) {
+        result.leaderBoardUI = AddLeaderboard(canvas);
+        result.Owner().Add<MakeWayFor>(result.leaderBoardUI->Owner());
+        needle.Owner().Add<MakeWayFor>(result.leaderBoardUI->Owner());
+    }
     AddOfflinePopup(canvas);
 
     own.Add<MakeWayFor>(result.Owner());

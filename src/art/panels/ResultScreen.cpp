@@ -6,7 +6,7 @@
 namespace Tarvo::Art {
 namespace {
 
-constexpr Vec2 kCardSize{820, 420};
+constexpr Vec2 kCardSize{820, 430};
 constexpr float kCardTop = kMargin + 20 + kCardSize.y;
 
 constexpr float kGaugeRadius = 320;

@@ -5,6 +5,21 @@
 #include "engine/core/Error.h"
 #include "engine/core/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers stay loaded, or the leak check would report all that their globals hold.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// SDL leaves D-Bus running, since other libraries may be using it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace Tarvo {
 namespace {
 

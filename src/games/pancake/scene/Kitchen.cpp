@@ -146,9 +146,10 @@ void AddClouds(Object& kitchen) {
 
 void AddKitchen() {
     Environment::Current().shadowDistance = 30;
+    Environment::Current().sunDirection = {-0.42f, -0.66f, 0.62f};
     Object& kitchen = Scene::Add("Kitchen");
     Place(kitchen, MeshOf<Counter>());
-    Place(kitchen, MeshOf<Wall>());
+    Place(kitchen, MeshOf<Wall>(), kZero, 0, 1, {.glow = 0.35f});
     Place(kitchen, MeshOf<Furnishings>());
     AddClouds(kitchen);
     Scatter(kitchen, {MeshOf<Tree>(), MeshOf<BlossomTree>()},

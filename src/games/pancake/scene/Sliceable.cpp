@@ -18,8 +18,8 @@ void Sliceable::OnFrame() {
 
 void Sliceable::AddHalf(const MeshPtr& mesh, float side) {
     Object& half = Owner().AddChild("Half");
-    half.Add<MeshView>(mesh);
-    Tween::MoveLocalX(half, side * 0.14f, 0.3f).Eased(Ease::OutBack);
+    half.Add<MeshView>(mesh, whole_->material);
+    Tween::MoveLocalX(half, side * 0.22f, 0.3f).Eased(Ease::OutBack);
 }
 
 }  // namespace PancakeGame

@@ -13,8 +13,8 @@ public:
     void OnEnable() override {
         const float height = std::max(top_->Position().y, 0.0f);
         const Vec3 middle{0, 0.52f * height - 0.2f, 0};
-        const Quat angle = Euler(12, -32, 0);
-        Owner().SetPose(middle + angle * kBack * (8.5f + 2.2f * height), angle);
+        const Quat angle = Euler(12, -20, 0);
+        Owner().SetPose(middle + angle * kBack * (8.5f + 2.0f * height), angle);
     }
 
 private:

@@ -18,13 +18,14 @@ namespace {
 constexpr float kFace = 0.485f;
 constexpr Color kChainColor = Color::Hex(0x4A4F6E);
 
-/// An arrow on each side, and a dot on the face that leads.
+/// An arrow on each side, a dot on the face that leads and a ring on the one that trails.
 MeshPtr CubeMesh(Color color) {
     return Model()
         .Extrude(Outlines::Rounded(Outlines::Arrow({0.5f, 0.62f}, 0.36f), 0.05f, 2), 0.03f, kWhite,
                  {.at = {0, 0, -kFace}, .round = 0})
         .Around(4)
         .Add(Shapes::Disc(0.13f, 16), kWhite, {.at = {0, kFace + 0.01f, 0}})
+        .Add(Shapes::Ring(0.1f, 0.15f, 16), color.Darker(0.3f), {.at = {0, -kFace - 0.01f, 0}, .angles = {180, 0, 0}})
         .Box(Vec3(2 * kFace), color, {.round = 0.12f, .sides = Shapes::kHigh})
         .Build();
 }
@@ -88,7 +89,7 @@ Model Veil() {
 
 Object& AddCubeTemplate() {
     Object& object = Scene::AddTemplate("Cube");
-    object.Add<MeshView>(CubeMeshFor(0), Material{.glow = 0.12f});
+    object.Add<MeshView>(CubeMeshFor(0), Material{.glow = 0.25f});
     object.Add<BoxCollider>(kOne);
     auto& cube = object.Add<VCube>();
     object.Add<VCubeModify>().cube = cube;

@@ -29,12 +29,13 @@ float CameraDistance(const Layout& layout) {
 Object& AddBackdrop(float cameraDistance) {
     Environment& environment = Environment::Current() = Art::CandySky();
     environment.shadowDistance = cameraDistance * 1.3f;
+    environment.sunDirection = {-0.35f, -0.62f, 0.7f};
     environment.fogStart = 100;
     environment.fogEnd = 200;
 
     Object& backdrop = Scene::Add("Backdrop").SetLocalScale(cameraDistance / 20);
-    const Vec4 clouds[] = {{-4.2f, 5.6f, 14, 0.8f}, {4.6f, 4.2f, 16, 1},   {-4.4f, -6, 12, 1},
-                           {3.6f, -7.6f, 10, 1.1f}, {-7, -0.5f, 26, 0.9f}, {7.8f, -2, 28, 0.8f}};
+    const Vec4 clouds[] = {{-5, 4.6f, 14, 0.8f},    {4.6f, 4.2f, 16, 1},   {-4.4f, -6, 12, 1},
+                           {4.2f, -6.4f, 10, 1.1f}, {-7, -0.5f, 26, 0.9f}, {7.8f, -2, 28, 0.8f}};
     for (const Vec4& cloud : clouds) {
         Art::Place(backdrop, MeshOf<Art::Cloud>(), Vec3(cloud), 0, cloud.w,
                    {.glow = 0.55f, .gloss = 0, .castsShadow = false})
@@ -48,7 +49,7 @@ void AddPrize(Object& backdrop) {
     Object& prize = backdrop.AddChild("Prize", {0, 0.7f, 0});
     prize.SetActive(false);
     prize.Add<Art::PopIn>(1, 0);
-    Art::Place(prize, MeshOf<Art::Star>(), kZero, 0, 3.6f, {.glow = 0.25f})
+    Art::Place(prize, MeshOf<Art::Star>(), kZero, 0, 3.2f, {.glow = 0.4f})
         .Add<Art::Idle>(Art::IdleMotion{.drift = {0, 0.2f, 0}, .rock = {0, 28, 0}, .seconds = 3});
     GameManager::Subscribe(VantileGameManager::Instance(), [prize = Ref(prize)](GamePhase, GamePhase phase) {
         prize->SetActive(phase == GamePhase::SUCCESS);
