@@ -21,7 +21,7 @@ public:
     TerrainLook look;
     float blockSize = 0;  ///< Best about half a brush's diameter.
     /// How far an outline may stray, in percent of `blockSize`. At 0, outlines gain points with every cut.
-    float simplifyEpsilonPercent = 2;
+    float simplifyEpsilonPercent = 4;
     int resolutionX = 10, resolutionY = 10;
     float depth = 1;
 

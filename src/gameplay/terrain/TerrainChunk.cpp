@@ -25,7 +25,8 @@ void TerrainChunk::OnLateFrame() {
             const MeshData& part = block->Geometry();
             const auto first = static_cast<std::uint32_t>(merged.vertices.size());
             merged.vertices.insert(merged.vertices.end(), part.vertices.begin(), part.vertices.end());
-            for (const std::uint32_t index : part.indices) merged.indices.push_back(first + index);
+            const auto added = merged.indices.insert(merged.indices.end(), part.indices.begin(), part.indices.end());
+            std::for_each(added, merged.indices.end(), [first](std::uint32_t& index) { index += first; });
         }
     });
 }

@@ -7,10 +7,10 @@
 
 namespace Tarvo {
 
-/// White on the face, and darker down the walls, so that a cut reads as deep.
+/// White on the face, and darker down the walls, so that a cut reads as deep. The shade is warm: grey looks muddy.
 inline Color ShadeWalls(const Vertex& vertex) {
     if (vertex.normal.z < 0) return kWhite;
-    return kWhite.Darker(vertex.position.z > 0 ? 0.4f : 0.12f);
+    return Color::Hex(vertex.position.z > 0 ? 0xC29473 : 0xF0D2AE);
 }
 
 /// How the ground is coloured, beyond its material.
