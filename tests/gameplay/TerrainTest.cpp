@@ -144,9 +144,12 @@ TEST_F(TerrainTest, ThousandsOfOverlappingCutsStayTrueAndSmall) {
     for (const Triangle& t : triangles) {
         const Vec2 middle = (t.a + t.b + t.c) / 3.0f;
         if (t.IsFace() || std::min({middle.x, middle.y, 20 - middle.x, 20 - middle.y}) < 0.02f) continue;
-        const Vec2 before = middle + Vec2(Normalized(t.AreaNormal())) * 0.001f;
-        EXPECT_TRUE(std::ranges::any_of(cuts, [&](Vec2 cut) { return Distance(cut, before) < 0.64f; }))
-            << "a buried wall";
+        for (const int axis : {0, 1}) {
+            const bool isAlongGrid = t.a[axis] == t.b[axis] && t.a[axis] == t.c[axis];
+            EXPECT_FALSE(isAlongGrid && std::abs(std::remainder(t.a[axis], 0.5f)) < 1e-4f) << "a wall on a seam";
+        }
+        // An edge that is simplified again and again creeps by a few times the tolerance of 0.02.
+        EXPECT_TRUE(std::ranges::any_of(cuts, [&](Vec2 cut) { return Distance(cut, middle) < 0.7f; }));
     }
 }
 
