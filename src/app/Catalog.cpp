@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
+    // clang-format off
     static const std::vector<CatalogEntry> entries{
         {"vantile", {VantileGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
+        {"match", {MatchGame::BuildScene}},
     };
+    // clang-format on
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/Players.h"
 
+#include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/VantilePlayer.h"
@@ -21,10 +22,13 @@ std::unique_ptr<ScriptedPlayer> Make() {
 }
 
 const std::vector<Row>& Table() {
+    // clang-format off
     static const std::vector<Row> rows{
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"pancake", Make<PancakePlayer>},
+        {"match", Make<MatchPlayer>},
     };
+    // clang-format on
     return rows;
 }
 
