@@ -1,5 +1,7 @@
 #include "engine/animation/Playback.h"
 
+#include <utility>
+
 namespace Tarvo {
 
 void Playback::Advance(const StateMachine& machine, float seconds, float speed, std::vector<std::string>& events) {
