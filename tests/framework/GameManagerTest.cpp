@@ -32,7 +32,8 @@ protected:
 
 TEST_F(GameManagerTest, ADecidedAttemptStaysDecided) {
     Listen([&](GamePhase phase) { heard.push_back(phase); });
-    for (const GamePhase phase : {GAME, GAME, EMPTY, FAILURE, SUCCESS, PRE_END, END_SHOT, MAIN_MENU, SUCCESS, FAILURE}) {
+    for (const GamePhase phase :
+         {GAME, GAME, EMPTY, FAILURE, SUCCESS, PRE_END, END_SHOT, MAIN_MENU, SUCCESS, FAILURE}) {
         GameManager::ChangePhase(phase);
     }
     EXPECT_THAT(heard, testing::ElementsAre(GAME, FAILURE, MAIN_MENU, SUCCESS));
@@ -53,7 +54,8 @@ TEST_F(GameManagerTest, ANestedChangeIsHeardFirstAndGoneListenersHearNothing) {
 
 TEST_F(GameManagerTest, CostsFollowTheCurveAndSaturate) {
     constexpr int kMost = std::numeric_limits<int>::max();
-    const std::pair<int, int> costs[] = {{1, 1}, {2, 3}, {3, 5}, {10, 23}, {20, 61}, {40, 198}, {41, 225}, {50, 824}, {109, kMost}, {kMost, kMost}};
+    const std::pair<int, int> costs[] = {{1, 1},    {2, 3},    {3, 5},    {10, 23},     {20, 61},
+                                         {40, 198}, {41, 225}, {50, 824}, {109, kMost}, {kMost, kMost}};
     for (const auto& [level, cost] : costs) EXPECT_EQ(GameManager::UpgradeCost(level), cost) << "level " << level;
 
     GameManager::SetCoins(3e9f);
@@ -64,7 +66,8 @@ TEST_F(GameManagerTest, CostsFollowTheCurveAndSaturate) {
 }
 
 TEST_F(GameManagerTest, AnyStoredLevelFallsInsideATable) {
-    const std::pair<int, int> indexes[] = {{1, 0}, {3, 2}, {4, 0}, {0, 2}, {-4, 1}, {std::numeric_limits<int>::min(), 0}};
+    const std::pair<int, int> indexes[] = {{1, 0}, {3, 2},  {4, 0},
+                                           {0, 2}, {-4, 1}, {std::numeric_limits<int>::min(), 0}};
     for (const auto& [level, index] : indexes) {
         GameManager::SetCurrentLevel(level);
         EXPECT_EQ(GameManager::LevelIndex(3), index) << "level " << level;
@@ -99,7 +102,9 @@ TEST_F(GameManagerTest, OfflineEarningsAccrueUpToTheCapAndNeverRunBackward) {
 }
 
 TEST(BigNumberExpress, ShortensFromAThousandUp) {
-    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"}, {999, "999"}, {1500, "1.50k"}, {999'999, "1000.00k"}, {2'500'000, "2.50m"}, {1'000'000'000, "1.00b"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"},     {999, "999"},
+                                                          {1500, "1.50k"},      {999'999, "1000.00k"},
+                                                          {2'500'000, "2.50m"}, {1'000'000'000, "1.00b"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(BigNumberExpress::NumberToExpression(number), text);
 }
 

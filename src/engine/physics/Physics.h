@@ -40,6 +40,7 @@ std::optional<Hit> SphereCast(const Ray& ray, float radius, const Query& query =
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, const Query& query = {});
 
 /// The surfaces of the live, solid colliders that have no body, in world space: what navigation is baked from.
+/// Each collider is one part of the mesh.
 MeshData StaticTriangles(Layers layers = kAllLayers);
 
 // ---- Settings

@@ -61,6 +61,7 @@ MeshData StaticTriangles(Layers layers) {
     MeshData mesh;
     for (const auto& [serial, part] : world.Parts()) {
         if (!part.IsStaticSolid() || (layers & LayerBits(part.Layer())) == 0) continue;
+        if (!mesh.indices.empty()) mesh.partStarts.push_back(static_cast<std::uint32_t>(mesh.indices.size()));
         part.shape.bullet->isConvex() ? AddConvex(mesh, part.Placed()) : AddConcave(mesh, part.Placed());
     }
     return mesh;

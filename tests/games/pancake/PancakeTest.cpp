@@ -5,7 +5,9 @@
 namespace Tarvo::Playtest {
 namespace {
 
-PancakeGameManager& Game() { return PancakeGameManager::Instance(); }
+PancakeGameManager& Game() {
+    return PancakeGameManager::Instance();
+}
 
 void Start(Session& game) {
     game.Step();

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Vantile, EveryLayout, testing::Range(1, 9));
 void BuildRow() {
     auto& manager = Scene::Add("Manager").Add<VantileGameManager>();
     Object& block = Scene::Add("Block");
-    const Layout row = ReadLayout(Json::Parse(R"({"name": "Row", "layers": [["LUL"]], "chains": [[[1, 0, 0], [0, 0, 0]]]})", "row"));
+    const Layout row =
+        ReadLayout(Json::Parse(R"({"name": "Row", "layers": [["LUL"]], "chains": [[[1, 0, 0], [0, 0, 0]]]})", "row"));
     manager.LevelPrefabs = {AddLayout(block, row, AddCubeTemplate())};
     block.Add<VCubeClicker>().selectBox = AddSelectBox(block);
     Scene::Add("Camera", kBack * 10.0f).Add<CameraRig>();
@@ -97,13 +98,15 @@ TEST_F(Authoring, ATwoSidedChainTakesOppositeSidesAndShowsTheirVisuals) {
     ASSERT_EQ(middle.lockNeighbors.size(), 2U);
     const Vec3 axis = middle.lockNeighbors[0]->Owner().Position();
     EXPECT_THAT(middle.lockNeighbors[1]->Owner().Position(), IsAt(-axis));
-    for (const Ref<Object>& lock : middle.locks) EXPECT_EQ(lock->IsActive(), std::abs(Dot(lock->Position(), axis)) > 0.1f);
+    for (const Ref<Object>& lock : middle.locks)
+        EXPECT_EQ(lock->IsActive(), std::abs(Dot(lock->Position(), axis)) > 0.1f);
 }
 
 TEST_F(Authoring, BrokenLayoutsAreRejected) {
-    for (const char* text : {R"({"name": "", "layers": [["UX"]], "chains": []})", R"({"name": "", "layers": [[".."]], "chains": []})",
-                             R"({"name": "", "layers": [["UU"]], "chains": [[[0, 0, 0], [1, 0, 0]]]})",
-                             R"({"name": "", "layers": [["UR"]], "chains": [[[0, 0, 0], [2, 0, 0]]]})"}) {
+    for (const char* text :
+         {R"({"name": "", "layers": [["UX"]], "chains": []})", R"({"name": "", "layers": [[".."]], "chains": []})",
+          R"({"name": "", "layers": [["UU"]], "chains": [[[0, 0, 0], [1, 0, 0]]]})",
+          R"({"name": "", "layers": [["UR"]], "chains": [[[0, 0, 0], [2, 0, 0]]]})"}) {
         EXPECT_THROW(ReadLayout(Json::Parse(text, "layout")), Error) << text;
     }
 }

@@ -30,7 +30,8 @@ Object& AddPieceTemplate(const Food& food, Object& knife) {
     piece.Add<BoxCollider>(Vec3{kPieceWidth, kPieceHeight, kPieceWidth}).SetFriction(1);
     piece.Add<Sanwich>();
     piece.Add<Art::SoundOnContact>(Art::Sounds::Thud());
-    piece.Add<Sliceable>(knife, piece.Add<MeshView>(food.whole, Material{.glow = 0.15f}), food.rightHalf, food.leftHalf);
+    piece.Add<Sliceable>(knife, piece.Add<MeshView>(food.whole, Material{.glow = 0.15f}), food.rightHalf,
+                         food.leftHalf);
     return piece;
 }
 

@@ -34,7 +34,7 @@ Object& AddBackdrop(float cameraDistance) {
     environment.fogEnd = 200;
 
     Object& backdrop = Scene::Add("Backdrop").SetLocalScale(cameraDistance / 20);
-    const Vec4 clouds[] = {{-5, 4.6f, 14, 0.8f}, {4.6f, 4.2f, 16, 1},   {-4.4f, -6, 12, 1},
+    const Vec4 clouds[] = {{-5, 4.6f, 14, 0.8f},    {4.6f, 4.2f, 16, 1},   {-4.4f, -6, 12, 1},
                            {4.2f, -6.4f, 10, 1.1f}, {-7, -0.5f, 26, 0.9f}, {7.8f, -2, 28, 0.8f}};
     for (const Vec4& cloud : clouds) {
         Art::Place(backdrop, MeshOf<Art::Cloud>(), Vec3(cloud), 0, cloud.w,
