@@ -140,7 +140,7 @@ TEST_F(FigureTest, ShooterAnimSwitchesTheRagdoll) {
     Steps(10);
     EXPECT_FALSE(figure.Owner().Parent());
     EXPECT_NEAR(ragdoll.Hips().Owner().Position().x, 2, 0.1f);
-    EXPECT_EQ(Physics::OverlapSphere(kUp, 9).size(), ragdoll.Bodies().size());
+    EXPECT_EQ(Physics::OverlapSphere(kUp, 9).size(), figure.Owner().GetAllBelow<Collider>().size());
 
     rig.ActiveRagdoll(false);
     EXPECT_TRUE(ragdoll.Hips().IsKinematic());
