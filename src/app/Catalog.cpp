@@ -4,14 +4,18 @@
 
 #include "engine/core/Error.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
+        {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
+        {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
+        {"toy-spring", {SnakeGame::BuildSpringScene}},
     };
     return entries;
 }

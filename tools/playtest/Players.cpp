@@ -2,6 +2,7 @@
 
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
 namespace Tarvo::Playtest {
@@ -22,6 +23,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
+        {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"pancake", Make<PancakePlayer>},
     };
