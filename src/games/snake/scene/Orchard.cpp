@@ -94,13 +94,13 @@ Object& AddOrchard(Object& camera) {
 
     static const std::array meshes{Planet(kGrass, kLeaf).Build(), Puff().Build(), Planet(kSand, kPink).Build(),
                                    Puff().Build()};
-    constexpr int kProps = 150;
+    constexpr int kProps = 110;
     Object& orchard = Scene::Add("Orchard");
     Generator chance;
     for (int i = 0; i < kProps; ++i) {
-        const Vec3 at = SpreadOverSphere(i, kProps) * chance.Float(36, 52);
+        const Vec3 at = SpreadOverSphere(i, kProps) * chance.Float(38, 52);
         const Material look = i % 2 == 0 ? Material{.glow = 0.15f, .castsShadow = false} : kCloudLook;
-        Place(orchard, meshes[i % Count(meshes)], at, 0, chance.Float(0.9f, 1.4f), look)
+        Place(orchard, meshes[i % Count(meshes)], at, 0, chance.Float(1.3f, 1.8f), look)
             .SetLocalRotation(chance.Rotation())
             .Add<Idle>(IdleMotion{.drift = chance.InSphere(), .spin = {0, 6, 0}, .seconds = 11});
     }

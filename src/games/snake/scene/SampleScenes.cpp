@@ -127,9 +127,9 @@ void BuildSpringScene() {
     toy.Add<OnRise>([spring = Ref(spring)] { return -spring->dists.front(); },
                     [](float) { Audio::Play(Sounds::Boing(), 0.5f); });
 
-    Scene::Add("Camera", {0, 14, -14.5f}).LookAt({0, 0.6f, 0}).Add<CameraRig>().fieldOfView = 42;
+    Scene::Add("Camera", {0, 11.5f, -15}).LookAt({0, 0.6f, 0}).Add<CameraRig>().fieldOfView = 42;
     Environment::Current().shadowDistance = 36;
-    AddInstruction("It hops by itself. Press M to skip a hop");
+    AddInstruction("It hops by itself. Press M for a new hop");
 }
 
 }  // namespace SnakeGame

@@ -6,6 +6,7 @@
 #include "art/panels/Panels.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
+#include "engine/tweens/Tween.h"
 #include "framework/GoPool.h"
 #include "games/snake/SnakeGameManager.h"
 #include "games/snake/SnakeMove.h"
@@ -51,7 +52,7 @@ SnakeMove& AddSnake(const Tile& start) {
     snake.punchDelay = 0.08f;
     snake.punchDura = 0.5f;
     snake.scaleFactor = 0.3f;
-    snake.cameraHeight = 19;  // More than any block is across, so that the camera cannot get inside.
+    snake.cameraHeight = 18;  // More than any block is across, so that the camera cannot get inside.
     snake.maxCameraOffset = 70;
     snake.damp = 0.06f;
     snake.paintMat = {.color = Color::Hex(0xFFDD55), .glow = 0.3f, .gloss = 0.5f};
@@ -68,6 +69,15 @@ void AddSounds(SnakeMove& snake) {
     GameManager::Subscribe(snake, [](GamePhase, GamePhase phase) {
         if (phase == GamePhase::SUCCESS) Audio::Play(Art::Sounds::Chime());
         if (phase == GamePhase::FAILURE) Audio::Play(Art::Sounds::Clang());
+    });
+}
+
+/// The apple count shows in the menu too, where its usual place is the title's.
+void KeepCountClearOfTitle(Label& count) {
+    const Vec3 usualPlace = count.Owner().Position();
+    count.Owner().SetPosition({Screen::Center() + Art::Bottom(350), 0});
+    GameManager::Subscribe(count, [label = Ref(count.Owner()), usualPlace](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::GAME) Tween::Move(*label, usualPlace, 0.3f);
     });
 }
 
@@ -92,7 +102,8 @@ void BuildScene() {
     const Art::Panels panels = Art::AddPanels({.title = "Snake",
                                                .hint = "Drag and hold to crawl. Eat every apple!",
                                                .gesture = "up",
-                                               .handAt = {0.76f, 0.28f}});
+                                               .handAt = {0.8f, 0.27f}});
+    KeepCountClearOfTitle(*panels.hud._scoreText);
     // Apples are counted in the HUD's score label, but there are no points for the result screen to show.
     Art::Hidden(*panels.result._score);
 }
