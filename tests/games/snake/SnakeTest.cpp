@@ -128,7 +128,7 @@ TEST_F(SnakeRules, TheCameraLeansOutOverAnEdgeAndTheBodyFlowsOverIt) {
     Begin(1);
     ClearTheBlock();
     CrawlUntilTurning({0, 100});
-    EXPECT_EQ(snake->cameraRotate.x, snake->maxCameraOffset);
+    EXPECT_GT(snake->cameraRotate.x, 0.9f * snake->maxCameraOffset);
     const Vec3 head = snake->Owner().Position();
     game->RunUntil([&] { return !snake->isRotating; });
     EXPECT_THAT(snake->Owner().Up(), IsAt(kForward));

@@ -56,7 +56,7 @@ Object& AddOn(Object& block, const Tile& tile, const std::string& kind) {
 void AddTile(Object& block, const Tile& tile, const Layout& layout) {
     const bool pale = FloorToInt(Dot(tile.center - tile.normal / 2.0f, kOne)) % 2 == 0;
     Object& object = AddOn(block, tile, "Tile").SetLayer(kGroundLayer);
-    object.Add<MeshView>(TileMesh(), Material{.color = layout.color.Lighter(pale ? 0.25f : 0), .gloss = 0.1f});
+    object.Add<MeshView>(TileMesh(), Material{.color = layout.color.Lighter(pale ? 0.3f : 0), .glow = 0.22f, .gloss = 0.1f});
     object.Add<MeshCollider>(Plate(ApronsOf(tile, layout)));
 }
 
@@ -94,7 +94,7 @@ void AddTrap(Object& block, const Tile& tile) {
     Object& trap = AddOn(block, tile, "Trap");
     trap.Add<SphereCollider>(0.25f).SetCenter({0, 0.5f, 0}).SetTrigger();
     Art::Place(trap, MeshOf<SawMount>());
-    Art::Place(trap, MeshOf<SawBlade>(), {0, 0.26f, 0}, 0, 1, {.gloss = 0.9f})
+    Art::Place(trap, MeshOf<SawBlade>(), {0, 0.26f, 0}, 0, 1, {.gloss = 0.1f})
         .Add<Art::Idle>(Art::IdleMotion{.spin = {0, -260, 0}});
 }
 

@@ -20,17 +20,17 @@ public:
 Model SmallTree(Color leaves) {
     return Model(Shapes::kLow)
         .Cone(0.2f, 0.13f, 1, kBark, {.at = {0, 0.4f, 0}, .round = 0})
-        .Ball(0.7f, {leaves.Darker(0.12f), leaves.Lighter(0.15f)}, {.at = {0, 1.3f, 0}, .sides = 12})
-        .Add(Model(6).Ball(0.15f, kRed, {.at = {0.66f, 1.15f, 0}}).Ball(0.15f, kRed, {.at = {0.3f, 1.7f, 0.45f}}).Around(3));
+        .Ball(0.62f, {leaves, leaves.Lighter(0.2f)}, {.at = {0, 1.4f, 0}, .sides = 12})
+        .Add(Model(Shapes::kLow).Ball(0.42f, leaves.Darker(0.06f), {.at = {0.42f, 1.05f, 0}}).Around(3));
 }
 
 Model Planet(Color ground, Color leaves) {
     const Model tree = SmallTree(leaves);
     return Model()
         .Box(Vec3(2), ground, {.round = 0.3f})
-        .Add(tree, {.at = {0.1f, 1, 0}})
-        .Add(tree, {.at = {-1, -0.2f, 0.1f}, .angles = {0, 0, 90}, .scale = Vec3(0.75f)})
-        .Add(tree, {.at = {0.2f, -0.2f, -1}, .angles = {-90, 0, 0}, .scale = Vec3(0.65f)});
+        .Add(Rock(), {.at = {0.95f, 0, 0}, .angles = {0, 0, -90}, .scale = Vec3(0.7f)})
+        .Add(tree, {.at = {0.1f, 1, 0}, .scale = Vec3(1.2f)})
+        .Add(tree, {.at = {-1, -0.2f, 0.1f}, .angles = {0, 0, 90}, .scale = Vec3(0.65f)});
 }
 
 /// Round, as it is seen from every side.
@@ -79,7 +79,7 @@ Model SawBlade() {
 }
 
 std::vector<Gradient> Skies() {
-    return {Sky(0xDDF6FF, 0x93D2FF, 0x58A6FF), Sky(0xFFE9C8, 0xFFC0A0, 0xFF8F8A), Sky(0xFFC6E3, 0xC5A0F5, 0x8572FF)};
+    return {Sky(0xDDF6FF, 0x93D2FF, 0x58A6FF), Sky(0xFFCF9E, 0xF3D3E6, 0x7FA4FF), Sky(0xFFC6E3, 0xC5A0F5, 0x8572FF)};
 }
 
 Object& AddOrchard(Object& camera) {
@@ -89,10 +89,10 @@ Object& AddOrchard(Object& camera) {
                               .fogEnd = 125,
                               .ambientBelow = ambient,
                               .ambientAbove = ambient,
-                              .shadowDistance = 28};
+                              .shadowDistance = 32};
     camera.Add<SunOverShoulder>();
 
-    static const std::array meshes{Planet(kGrass, kLeaf).Build(), Puff().Build(), Planet(kSand, kPink).Build(),
+    static const std::array meshes{Planet(kGrass, kLeaf.Darker(0.1f)).Build(), Puff().Build(), Planet(kSand, kPink).Build(),
                                    Puff().Build()};
     constexpr int kProps = 110;
     Object& orchard = Scene::Add("Orchard");

@@ -30,6 +30,18 @@ void Slither::OnLateFrame() {
     const Object& last = chain.back()->Owner();
     tailRotation_ = Slerp(tailRotation_, last.Rotation(), DampFactor(14, Time::Delta()));
     tail_->SetPose(last.PointToWorld(shift), tailRotation_ * Euler(0, 16 * SinDeg(phase_), 0));
+    StretchLinks();
+}
+
+void Slither::StretchLinks() {
+    const std::vector<Ref<SnakeBody>>& chain = crawler_->snakeBodys;
+    while (Count(links_) < Count(chain) - 1) links_.emplace_back(link_->Spawn());
+    for (int i = 0; i < Count(links_); ++i) {
+        links_[i]->SetActive(i + 1 < Count(chain));
+        if (!links_[i]->IsActive()) continue;
+        const Vec3 from = chain[i + 1]->Owner().Child(0).Position(), to = chain[i]->Owner().Child(0).Position();
+        links_[i]->SetPosition(from).LookAt(to).SetLocalScale({1, 1, std::max(Distance(from, to), 0.1f)});
+    }
 }
 
 }  // namespace SnakeGame

@@ -52,6 +52,10 @@ Model Segment(Color skin, Color spot) {
         .Ball(0.19f, spot, {.at = {0, 0.3f, 0}, .scale = {1, 0.45f, 1.2f}, .sides = 12});
 }
 
+Model Link() {
+    return Model().Cylinder(0.25f, 1, kSkin, {.at = {0, 0, 0.5f}, .angles = {90, 0, 0}, .round = 0});
+}
+
 Model Tail() {
     return Model().Tube({{0, -0.1f, -0.1f}, {0, -0.14f, -0.5f}, {0, -0.14f, -0.8f}, {0, -0.05f, -1.05f}}, {0.35f, 0.07f},
                         kSkin);
@@ -111,7 +115,10 @@ void Outfit(Crawler& crawler) {
     crawler.groudLayer = Physics::LayerBits(kGroundLayer);
     crawler.snakeBodys = {AddHead(controller)};
     crawler.bodyParts = {AddSegmentTemplate()};
-    controller.Add<Slither>(crawler, AddPart(Scene::Add("Tail"), "Tip", MeshOf<Tail>()));
+    Object& extras = Scene::Add("SnakeExtras");
+    Object& link = AddPart(extras, "Link", MeshOf<Link>());
+    link.SetActive(false);
+    controller.Add<Slither>(crawler, AddPart(extras, "Tail", MeshOf<Tail>()), link);
 
     crawler.vcam = Scene::Add("Camera", controller.Position() + kUp * crawler.cameraHeight);
     crawler.vcam->SetAngles({90, 0, 0}).Add<CameraRig>().fieldOfView = 46;

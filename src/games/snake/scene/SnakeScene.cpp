@@ -72,6 +72,18 @@ void AddSounds(SnakeMove& snake) {
     });
 }
 
+/// Once the attempt is over the view draws back, and lifts the snake clear of the result card.
+void AddCameras(SnakeGameManager& manager, Object& vcam) {
+    auto& closing = vcam.AddChild("ClosingCamera", {0, -1.7f, -5}).Add<CameraRig>();
+    closing.fieldOfView = vcam.Get<CameraRig>()->fieldOfView;
+    closing.blendSeconds = 1.5f;
+    closing.SetEnabled(false);
+    manager.vcams = {vcam.Get<CameraRig>(), closing};
+    GameManager::Subscribe(closing, [](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::SUCCESS || phase == GamePhase::FAILURE) SnakeGameManager::Instance().SwitchCamera(1);
+    });
+}
+
 /// The apple count shows in the menu too, where its usual place is the title's.
 void KeepCountClearOfTitle(Label& count) {
     const Vec3 usualPlace = count.Owner().Position();
@@ -95,7 +107,7 @@ void BuildScene() {
 
     SnakeMove& snake = AddSnake(layouts[shown].start);
     AddSounds(snake);
-    manager.vcams = {snake.vcam->Get<CameraRig>()};
+    AddCameras(manager, *snake.vcam);
     manager.skyGradients = Skies();
     manager.confettiPs = Art::AddConfetti(AddOrchard(*snake.vcam));
 
