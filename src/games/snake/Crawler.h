@@ -24,11 +24,11 @@ public:
     float rotateAngle = 90;
     Physics::Layers groudLayer = 0;  ///< All that the probes see.
 
-    Vec3 up = kUp;        ///< As of the last turn.
-    Vec3 right = kRight;  ///< The axis of sideways moves.
+    Vec3 up = kUp;         ///< As of the last turn.
+    Vec3 right = kRight;   ///< The axis of sideways moves.
     Vec3 forward = kZero;  ///< The heading.
-    Vec2 _dir{0, 0};      ///< Of the last move, on the screen.
-    int isFlip = 1;       ///< -1 for a turn up a wall.
+    Vec2 _dir{0, 0};       ///< Of the last move, on the screen.
+    int isFlip = 1;        ///< -1 for a turn up a wall.
     bool isRotating = false;
 
     // ---- The body
@@ -42,9 +42,9 @@ public:
 
     Ref<Object> vcam;
     float cameraHeight = 8;
-    float maxCameraOffset = 45;  ///< Degrees of tilt with ground on one side only.
-    float damp = 0.1f;           ///< The share of the way that the camera moves per frame.
-    Vec3 cameraRotate = kZero;   ///< Degrees of tilt: x about the right axis, y about the forward axis.
+    float maxCameraOffset = 45;     ///< Degrees of tilt with ground on one side only.
+    float damp = 0.1f;              ///< The share of the way that the camera moves per frame.
+    Vec3 cameraRotate = kZero;      ///< Degrees of tilt: x about the right axis, y about the forward axis.
     std::array<float, 4> bounds{};  ///< Units of ground ahead, behind, to the right and to the left, up to 3.
 
     /// One frame of crawling.

@@ -39,7 +39,8 @@ void Slinky::Move() {
     const Vec3 middle = (currentPoint + nextPoint) / 2.0f + kUp * kHopHeight;
     spindra_->SetBezierPath(BezierPath({currentPoint, middle, nextPoint}));
     dists.clear();
-    for (const Ref<Object>& ring : rings) dists.push_back(spindra_->path().GetClosestDistanceAlongPath(ring->Position()));
+    for (const Ref<Object>& ring : rings)
+        dists.push_back(spindra_->path().GetClosestDistanceAlongPath(ring->Position()));
     currentPoint = nextPoint;
 }
 

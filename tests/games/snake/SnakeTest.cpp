@@ -173,9 +173,8 @@ TEST_F(SnakeRules, AnAppleAddsASegmentAndEachCutTakesOneUntilTheHeadDies) {
 }
 
 TEST(SnakeLayouts, ThatCannotBePlayedAreRejected) {
-    const std::pair<const char*, const char*> cases[] = {{"{}", "cannot be won"},
-                                                         {R"({"left": [[0, 0]]})", "no tile"},
-                                                         {R"({"top": [[0.5, 0.5]]})", "taken"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{}", "cannot be won"}, {R"({"left": [[0, 0]]})", "no tile"}, {R"({"top": [[0.5, 0.5]]})", "taken"}};
     for (const auto& [apples, complaint] : cases) {
         const Json json = Json::Parse(
             fmt::format(

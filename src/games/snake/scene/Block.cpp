@@ -56,7 +56,8 @@ Object& AddOn(Object& block, const Tile& tile, const std::string& kind) {
 void AddTile(Object& block, const Tile& tile, const Layout& layout) {
     const bool pale = FloorToInt(Dot(tile.center - tile.normal / 2.0f, kOne)) % 2 == 0;
     Object& object = AddOn(block, tile, "Tile").SetLayer(kGroundLayer);
-    object.Add<MeshView>(TileMesh(), Material{.color = layout.color.Lighter(pale ? 0.3f : 0), .glow = 0.22f, .gloss = 0.1f});
+    object.Add<MeshView>(TileMesh(),
+                         Material{.color = layout.color.Lighter(pale ? 0.3f : 0), .glow = 0.22f, .gloss = 0.1f});
     object.Add<MeshCollider>(Plate(ApronsOf(tile, layout)));
 }
 

@@ -57,12 +57,13 @@ Gradient Sky(std::uint32_t low, std::uint32_t middle, std::uint32_t high) {
 }  // namespace
 
 Model AppleModel() {
-    const std::vector<Vec2> profile{{0, -0.3f},    {0.13f, -0.35f}, {0.27f, -0.26f}, {0.37f, -0.08f}, {0.4f, 0.08f},
+    const std::vector<Vec2> profile{{0, -0.3f},     {0.13f, -0.35f}, {0.27f, -0.26f}, {0.37f, -0.08f}, {0.4f, 0.08f},
                                     {0.35f, 0.24f}, {0.23f, 0.33f},  {0.1f, 0.32f},   {0, 0.25f}};
     return Model()
-        .Lathe(profile, {kRed, kCoral})
+        .Lathe(profile, {kRed, kCoral}, {.sides = 24})
         .Rod({0, 0.25f, 0}, {-0.05f, 0.5f, 0}, 0.035f, kBark.Darker(0.3f))
-        .Ball(0.17f, kLeaf.Darker(0.15f), {.at = {0.16f, 0.44f, 0}, .angles = {-25, 0, 25}, .scale = {1.1f, 0.3f, 0.6f}});
+        .Ball(0.17f, kLeaf.Darker(0.15f),
+              {.at = {0.16f, 0.44f, 0}, .angles = {-25, 0, 25}, .scale = {1.1f, 0.3f, 0.6f}});
 }
 
 Model SawMount() {
@@ -92,8 +93,8 @@ Object& AddOrchard(Object& camera) {
                               .shadowDistance = 32};
     camera.Add<SunOverShoulder>();
 
-    static const std::array meshes{Planet(kGrass, kLeaf.Darker(0.1f)).Build(), Puff().Build(), Planet(kSand, kPink).Build(),
-                                   Puff().Build()};
+    static const std::array meshes{Planet(kGrass, kLeaf.Darker(0.1f)).Build(), Puff().Build(),
+                                   Planet(kSand, kPink).Build(), Puff().Build()};
     constexpr int kProps = 110;
     Object& orchard = Scene::Add("Orchard");
     Generator chance;

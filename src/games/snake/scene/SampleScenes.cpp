@@ -50,7 +50,9 @@ void AddPlayMat(Object& garden) {
     for (int x = -1; x <= 1; ++x) {
         for (int z = -2; z <= 2; ++z) {
             const Color color = (x + z) % 2 == 0 ? kCream : kSand;
-            Place(garden, pad, Vec3(2 * x, -0.3f, 2 * z), 0, 1, {.color = color}).SetLayer(kGroundLayer).Add<BoxCollider>();
+            Place(garden, pad, Vec3(2 * x, -0.3f, 2 * z), 0, 1, {.color = color})
+                .SetLayer(kGroundLayer)
+                .Add<BoxCollider>();
         }
     }
 }
@@ -62,9 +64,9 @@ void AddLawn(Object& garden) {
     Scatter(garden, {MeshOf<Tree>(), MeshOf<BlossomTree>(), MeshOf<Bush>()},
             {.count = 14, .area = {{-9, kLevel, 8}, {9, kLevel, 20}}, .spacing = 3});
     Scatter(garden, {MeshOf<Flowers>(), MeshOf<GrassTuft>()},
-            {.count = 40,
-             .area = {{-6, kLevel, -10}, {6, kLevel, 9}},
-             .keepClear = [](Vec3 at) { return std::abs(at.x) < 3.4f && std::abs(at.z) < 5.4f; }});
+            {.count = 40, .area = {{-6, kLevel, -10}, {6, kLevel, 9}}, .keepClear = [](Vec3 at) {
+                 return std::abs(at.x) < 3.4f && std::abs(at.z) < 5.4f;
+             }});
 }
 
 Model Ring() {

@@ -57,8 +57,8 @@ Model Link() {
 }
 
 Model Tail() {
-    return Model().Tube({{0, -0.1f, -0.1f}, {0, -0.14f, -0.5f}, {0, -0.14f, -0.8f}, {0, -0.05f, -1.05f}}, {0.35f, 0.07f},
-                        kSkin);
+    return Model().Tube({{0, -0.1f, -0.1f}, {0, -0.14f, -0.5f}, {0, -0.14f, -0.8f}, {0, -0.05f, -1.05f}},
+                        {0.35f, 0.07f}, kSkin);
 }
 
 StateMachinePtr HeadMachine() {

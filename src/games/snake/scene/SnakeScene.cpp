@@ -63,7 +63,8 @@ SnakeMove& AddSnake(const Tile& start) {
 
 void AddSounds(SnakeMove& snake) {
     const auto eaten = [] { return static_cast<float>(SnakeGameManager::Instance().score); };
-    snake.Owner().Add<Art::OnRise>(eaten, [eaten](float) { Audio::Play(Art::Sounds::Pop(), 1, 0.9f + 0.05f * eaten()); });
+    snake.Owner().Add<Art::OnRise>(eaten,
+                                   [eaten](float) { Audio::Play(Art::Sounds::Pop(), 1, 0.9f + 0.05f * eaten()); });
     snake.Owner().Add<Art::OnRise>([snake = Ref(snake)] { return snake->isRotating ? 1.0f : 0.0f; },
                                    [](float) { Audio::Play(Art::Sounds::Whoosh(), 0.35f); });
     GameManager::Subscribe(snake, [](GamePhase, GamePhase phase) {
