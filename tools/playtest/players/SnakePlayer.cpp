@@ -33,7 +33,7 @@ struct Place {
 
 /// One tile on: up a wall, straight ahead or over the edge.
 Place Next(const Place& at, const std::set<Spot>& tiles) {
-    const Place wall{at.center + (at.heading + at.normal) / 2.0f, -at.heading, at.normal};
+    Place wall{at.center + (at.heading + at.normal) / 2.0f, -at.heading, at.normal};
     if (tiles.contains(SpotAt(wall.center))) return wall;
     if (tiles.contains(SpotAt(at.center + at.heading))) return {at.center + at.heading, at.normal, at.heading};
     return {at.center + (at.heading - at.normal) / 2.0f, at.heading, -at.normal};
