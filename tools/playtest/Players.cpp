@@ -3,6 +3,7 @@
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
 namespace Tarvo::Playtest {
@@ -24,6 +25,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
