@@ -1,0 +1,84 @@
+#include "playtest/players/GrovnikPlayer.h"
+
+#include "games/grovnik/DigGameManager.h"
+#include "games/grovnik/DigSoldier.h"
+
+namespace Tarvo::Playtest {
+namespace {
+
+constexpr Vec2 kStickCenter{540, 480};
+constexpr float kStickReach = 240;  // Pixels.
+constexpr float kLaneWidth = 2.4f;
+constexpr float kBerth = 3.9f;  // From the middle of the squad.
+
+const DigSoldier& Soldier() {
+    return DigSoldier::Instance();
+}
+
+Vec3 Here() {
+    return WithY(Soldier().Owner().Position(), 0);
+}
+
+const Object& Squad() {
+    return *DigGameManager::Instance().enemyPrefab;
+}
+
+bool IsStronger() {
+    return Soldier().GetPower() > Count(Squad().Get<Formation>()->digEnemies);
+}
+
+std::vector<Vec3> SpotsOfTheField() {
+    const Vec2 size = DigGameManager::Instance().size;
+    std::vector<Vec3> spots;
+    for (int row = 0; row < CeilToInt(size.y / kLaneWidth); ++row) {
+        for (int lane = 0; lane < CeilToInt(size.x / kLaneWidth); ++lane) {
+            spots.push_back(Vec3(lane, 0, row) * kLaneWidth + Vec3(1, 0, 1));
+        }
+    }
+    return spots;
+}
+
+bool LeadsPastTheSquad(Vec3 spot) {
+    const Vec3 way = Normalized(spot - Here());
+    const float along = std::min(Dot(Squad().Position() - Here(), way), Distance(spot, Here()));
+    return along > 0 && Distance(Here() + way * along, Squad().Position()) < kBerth;
+}
+
+}  // namespace
+
+Routine GrovnikPlayer::Play() {
+    undug_ = SpotsOfTheField();
+    squadSensed_ = false;
+    co_await StartGame();
+    finger.Press(kStickCenter);
+
+    while (Soldier().state == State::walk) {
+        // What it sees now, it acts on only after its reaction time.
+        const bool sensing = Soldier().minDist <= Soldier().DetectDistance;
+        co_await Reaction();
+        squadSensed_ = squadSensed_ || sensing;
+        std::erase_if(undug_, [](Vec3 spot) { return Distance(spot, Here()) < kLaneWidth / 2; });
+
+        const bool attacks = !WantsToWin() || (squadSensed_ && IsStronger());
+        const std::optional<Vec3> spot = attacks ? std::nullopt : NextSpot();
+        SteerToward(spot.value_or(Squad().Position()));
+    }
+    finger.Lift();
+}
+
+std::optional<Vec3> GrovnikPlayer::NextSpot() const {
+    std::optional<Vec3> best;
+    const Vec3 ahead = Here() + Soldier().Owner().Forward() * 0.5f;
+    for (const Vec3 spot : undug_) {
+        if (squadSensed_ && LeadsPastTheSquad(spot)) continue;
+        if (!best || Distance(spot, ahead) < Distance(*best, ahead)) best = spot;
+    }
+    return best;
+}
+
+void GrovnikPlayer::SteerToward(Vec3 place) {
+    const Vec3 way = Normalized(place - Here());
+    finger.MoveTo(Near(kStickCenter + Vec2(way.x, way.z) * kStickReach));
+}
+
+}  // namespace Tarvo::Playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "playtest/ScriptedPlayer.h"
+
+namespace Tarvo::Playtest {
+
+/// Combs the field without knowing what lies where, keeps clear of the squad once the sensor has shown it, and attacks
+/// when it is the stronger. To lose, it makes straight for the squad.
+class GrovnikPlayer final : public ScriptedPlayer {
+private:
+    Routine Play() override;
+
+    /// The nearest spot that is still to be dug and can be reached safely.
+    std::optional<Vec3> NextSpot() const;
+    void SteerToward(Vec3 place);
+
+    std::vector<Vec3> undug_;
+    bool squadSensed_ = false;
+};
+
+}  // namespace Tarvo::Playtest
