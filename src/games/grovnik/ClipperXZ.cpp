@@ -4,8 +4,6 @@
 
 namespace GrovnikGame {
 
-using namespace Tarvo;
-
 bool ClipperXZ::FeelsSand(const Object& digger, float height) const {
     const Vec3 from = digger.Position() + kUp * height - digger.Forward();
     const Physics::Query sand{.layers = Physics::LayerBits(DestructibleTerrain::kSurfaceLayer)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Error.h"
 #include "engine/feedback/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -85,7 +86,9 @@ void DigSoldier::AddFollower(Ref<SoliderFollower> follower) {
 
 Object& DigSoldier::FreeSlot() const {
     for (Object* slot : formations.at(formationIndex)->Children()) {
-        const auto holdsIt = [slot](const Ref<SoliderFollower>& follower) { return follower->target == Ref<Object>(slot); };
+        const auto holdsIt = [slot](const Ref<SoliderFollower>& follower) {
+            return follower->target == Ref<Object>(slot);
+        };
         if (std::ranges::none_of(followers, holdsIt)) return *slot;
     }
     return Owner();

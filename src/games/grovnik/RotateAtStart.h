@@ -3,10 +3,11 @@
 #include "engine/scene/Object.h"
 
 namespace GrovnikGame {
+using namespace Tarvo;
 
-class RotateAtStart final : public Tarvo::Component {
+class RotateAtStart final : public Component {
 public:
-    Tarvo::Vec3 rotation;  ///< Local Euler angles.
+    Vec3 rotation;  ///< Local Euler angles.
 
     void OnStart() override { Owner().SetLocalAngles(rotation); }
 };

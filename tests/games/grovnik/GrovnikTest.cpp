@@ -112,7 +112,8 @@ TEST(Grovnik, TheSensorLightsByDistanceAndOnlyAhead) {
     Start(game);
     const SensorUI& sensor = *Scene::Find<SensorUI>();
     const float radius = Squad().Owner().Get<SphereCollider>()->WorldBounds().Size().x / 2;
-    const std::pair<float, int> gapsAndBars[] = {{6.1f, 0}, {5.9f, 1}, {4.1f, 1}, {3.9f, 2}, {2.1f, 2}, {1.9f, 3}, {-7, 0}};
+    const std::pair<float, int> gapsAndBars[] = {{6.1f, 0}, {5.9f, 1}, {4.1f, 1}, {3.9f, 2},
+                                                 {2.1f, 2}, {1.9f, 3}, {-7, 0}};
     for (const auto& [gap, bars] : gapsAndBars) {
         BringToSoldier(Squad().Owner(), {0, 0, radius + gap});
         game.Step(2);

@@ -69,7 +69,7 @@ Routine GrovnikPlayer::Play() {
 std::optional<Vec3> GrovnikPlayer::NextSpot() const {
     std::optional<Vec3> best;
     const Vec3 ahead = Here() + Soldier().Owner().Forward() * 0.5f;
-    for (const Vec3 spot : undug_) {
+    for (const Vec3& spot : undug_) {
         if (squadSensed_ && LeadsPastTheSquad(spot)) continue;
         if (!best || Distance(spot, ahead) < Distance(*best, ahead)) best = spot;
     }

@@ -8,8 +8,6 @@
 
 namespace GrovnikGame {
 
-using namespace Tarvo;
-
 void Actor::OnCreate() {
     GameManager::Subscribe(*this, [this](GamePhase, GamePhase phase) {
         if (phase == cheersAt && !fallen_) Owner().Get<Animator>()->SetTrigger("Cheer");

@@ -4,16 +4,17 @@
 #include "framework/GamePhase.h"
 
 namespace GrovnikGame {
+using namespace Tarvo;
 
 /// What a fighter's figure does beyond the rules: it swaps shovel for blaster, stops firing when it falls, and cheers
 /// when its side has won.
-class Actor final : public Tarvo::Component, public Tarvo::ClipListener {
+class Actor final : public Component, public ClipListener {
 public:
     /// The event at the start of the dying clip.
     static constexpr const char* kHit = "Hit";
 
-    Tarvo::Ref<Tarvo::Object> shovel, blaster;
-    Tarvo::GamePhase cheersAt = Tarvo::GamePhase::SUCCESS;
+    Ref<Object> shovel, blaster;
+    GamePhase cheersAt = GamePhase::SUCCESS;
     bool vanishes = true;  ///< The rules remove it after its fall.
 
     void OnCreate() override;
@@ -21,7 +22,7 @@ public:
     void OnClipEvent(std::string_view name) override;
 
 private:
-    Tarvo::Routine Vanish() const;
+    Routine Vanish() const;
 
     bool fallen_ = false;
 };

@@ -7,9 +7,6 @@
 #include "framework/GameManager.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-
 namespace {
 
 constexpr float kCraterDiameter = 9.4f, kCraterSeconds = 0.5f;

@@ -3,17 +3,18 @@
 #include "games/grovnik/DigSoldier.h"
 
 namespace GrovnikGame {
+using namespace Tarvo;
 
 /// Stages the battle: blows the sand off both sides as it begins, and wrecks the tank if it is lost.
-class BattleShow final : public Tarvo::Component {
+class BattleShow final : public Component {
 public:
-    Tarvo::Ref<Tarvo::DigSoldier> soldier;
-    Tarvo::Ref<ClipperXZ> crater;  ///< On an inactive object of its own.
+    Ref<DigSoldier> soldier;
+    Ref<ClipperXZ> crater;  ///< On an inactive object of its own.
 
     void OnStart() override { StartRoutine(Run()); }
 
 private:
-    Tarvo::Routine Run();
+    Routine Run();
     void BlowCrater() const;
     void WreckTank() const;
 };

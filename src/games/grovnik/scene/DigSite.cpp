@@ -13,15 +13,13 @@
 #include "games/grovnik/scene/Gear.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-using namespace Tarvo::Art;
+using namespace Art;
 
 namespace {
 
 constexpr float kBlockSize = 0.8f;
 constexpr int kColumns = 24, kRows = 37;
-constexpr Vec3 kPitSize{kColumns * kBlockSize, 0, kRows * kBlockSize};
+constexpr Vec3 kPitSize{kColumns * kBlockSize, 0, kRows* kBlockSize};
 constexpr Vec3 kPitCorner{(kFieldSize.x - kPitSize.x) / 2, 0, -7};
 constexpr Vec3 kPitCenter{kFieldSize.x / 2, 0, kPitCorner.z + kPitSize.z / 2};
 constexpr float kOasisReach = 50;
@@ -64,8 +62,9 @@ Model TempleFloor() {
 
 /// One side of the pit, along x: a wall of stones, and the lawn that lies behind it toward z.
 Model Bank(float length) {
-    Model bank = Model(Shapes::kLow).Box({length + 2 * kOasisReach, 1, kOasisReach}, kGrass,
-                                         {.at = {0, kSandDepth - 0.5f, 0.4f + kOasisReach / 2}, .round = 0});
+    Model bank = Model(Shapes::kLow)
+                     .Box({length + 2 * kOasisReach, 1, kOasisReach}, kGrass,
+                          {.at = {0, kSandDepth - 0.5f, 0.4f + kOasisReach / 2}, .round = 0});
     const int stones = RoundToInt(length / 1.6f);
     const float width = (length + 1.2f) / static_cast<float>(stones);
     for (int i = 0; i < stones; ++i) {

@@ -3,9 +3,7 @@
 #include "art/Palette.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-using namespace Tarvo::Art;
+using namespace Art;
 
 namespace {
 
@@ -50,7 +48,7 @@ Model Tent() {
 
 Model Sandbags() {
     Model bags(Shapes::kLow);
-    for (const Vec2 at : {Vec2{-0.8f, 0.17f}, {0, 0.17f}, {0.8f, 0.17f}, {-0.4f, 0.48f}, {0.4f, 0.48f}}) {
+    for (const Vec2& at : {Vec2{-0.8f, 0.17f}, {0, 0.17f}, {0.8f, 0.17f}, {-0.4f, 0.48f}, {0.4f, 0.48f}}) {
         bags.Box({0.82f, 0.36f, 0.55f}, {kWood, kSand}, {.at = {at, 0}, .round = 0.16f});
     }
     return bags;

@@ -3,16 +3,17 @@
 #include "engine/shapes/Model.h"
 
 namespace GrovnikGame {
+using namespace Tarvo;
 
 /// Held things run along z from the fist.
-Tarvo::Model Shovel();
-Tarvo::Model Blaster();
+Model Shovel();
+Model Blaster();
 /// Faces z, 2 long and low enough to be buried.
-Tarvo::Model Tank();
+Model Tank();
 /// The camp's furniture stands on its origin.
-Tarvo::Model Tent();
-Tarvo::Model Sandbags();
-Tarvo::Model Flag();
-Tarvo::Model Pyramid();
+Model Tent();
+Model Sandbags();
+Model Flag();
+Model Pyramid();
 
 }  // namespace GrovnikGame

@@ -16,13 +16,10 @@
 #include "games/grovnik/scene/Sides.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-
 namespace {
 
 void AddShots() {
-    Object& shot = Scene::AddTemplate("Shot").SetLocalScale(0.26f);
+    Object& shot = Scene::AddTemplate("Shot").SetLocalScale(0.32f);
     shot.Add<MeshView>(Art::Bits::Ball(), Material{.color = Art::kYellow, .glow = 1.2f});
     shot.Add<Art::SoundOnEnable>(Art::Sounds::Shot(), 0.15f);
     // Gone by the time it is through the other side's ranks.
@@ -30,9 +27,9 @@ void AddShots() {
 }
 
 void AddCameras(DigGameManager& manager, Object& soldier) {
-    auto& play = Scene::Add("PlayCamera").SetLocalAngles({58, 0, 0}).Add<CameraRig>();
+    auto& play = Scene::Add("PlayCamera").SetLocalAngles({61, 0, 0}).Add<CameraRig>();
     play.follow = soldier;
-    play.offset = {0, 17, -9.8f};
+    play.offset = {0, 16.5f, -8.4f};
     play.damping = {0.2f, 1, 0.2f};
     play.fieldOfView = 52;
 
@@ -40,7 +37,7 @@ void AddCameras(DigGameManager& manager, Object& soldier) {
     auto& battle = Scene::Add("BattleCamera").Add<CameraRig>();
     battle.follow = battle.lookAt = soldier.AddChild("BattleFocus", {0, 0.5f, 0.2f});
     battle.followFrame = FollowFrame::Heading;
-    battle.offset = {4, 11.5f, -10};
+    battle.offset = {4.5f, 11, -8.2f};
     battle.fieldOfView = 52;
     battle.SetEnabled(false);
     manager.vcams = {play, battle};
@@ -61,8 +58,12 @@ void AddEffects(DigGameManager& manager, DigSoldier& soldier, DestructibleTerrai
     effects.Add<Art::OnRise>(bars, [bars](float) { Audio::Play(Art::Sounds::Tick(), 1, 0.8f + 0.25f * bars()); });
 }
 
-/// The two numbers that the battle will compare.
-void AddOdds(Object& hud, Ref<DigSoldier> soldier) {
+/// The two numbers that the battle will compare. They take the title's place once play begins.
+void AddOdds(Object& panel, Ref<DigSoldier> soldier) {
+    Object& hud = Art::Hidden(Art::AddGroup(panel, "Odds"));
+    GameManager::Subscribe(
+        *soldier, [odds = Ref<Object>(hud)](GamePhase, GamePhase phase) { odds->SetActive(phase == GamePhase::GAME); });
+
     const auto addBadge = [&hud](float x, Color color, int number) -> Label& {
         Object& badge = Art::AddGroup(hud, "Badge", Art::Top(250, x));
         badge.Add<Panel>(Vec2{170, 124}, color, PanelStyle{.radius = 48, .shadow = 8});
@@ -95,7 +96,7 @@ void BuildScene() {
     AddEffects(manager, soldier, sand);
 
     const Art::Panels panels = Art::AddPanels({.title = "Grovnik",
-                                               .hint = "Dig up friends, then follow the sensor",
+                                               .hint = "Dig up friends to outnumber the foe",
                                                .gesture = "circle",
                                                .handAt = {0.5f, 0.27f},
                                                .showsScore = false});

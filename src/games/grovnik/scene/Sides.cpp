@@ -16,9 +16,6 @@
 #include "games/grovnik/scene/Troops.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-
 namespace {
 
 constexpr int kSquadLayer = 10;
@@ -74,9 +71,10 @@ void AddSensor(Object& soldier) {
     static const auto arcs = [] {
         std::array<MeshPtr, SensorUI::kBars> meshes;
         for (int bar = 0; bar < SensorUI::kBars; ++bar) {
-            const float radius = 1.2f + 0.42f * static_cast<float>(bar);
+            const float radius = 1.4f + 0.4f * static_cast<float>(bar);
             std::vector<Vec3> points;
-            for (int yaw = -30; yaw <= 30; yaw += 10) points.push_back(Euler(0, static_cast<float>(yaw), 0) * kForward * radius);
+            for (int yaw = -30; yaw <= 30; yaw += 10)
+                points.push_back(Euler(0, static_cast<float>(yaw), 0) * kForward * radius);
             meshes[bar] = Model().Tube(points, std::vector<float>(points.size(), 0.11f), kWhite).Build();
         }
         return meshes;
@@ -90,7 +88,7 @@ void AddSensor(Object& soldier) {
 
 Object& AddWedge(Object& soldier) {
     Object& wedge = soldier.AddChild("Wedge");
-    for (const Vec3 slot : kWedge) {
+    for (const Vec3& slot : kWedge) {
         for (const float side : {1.0f, -1.0f}) wedge.AddChild("Slot", WithX(slot, slot.x * side));
     }
     return wedge;
@@ -163,7 +161,7 @@ Object& AddSquad() {
     squad.Add<SphereCollider>(2.4f).SetCenter({0, 0.5f, 0}).SetTrigger();
     squad.Add<RotateAtStart>().rotation = kFacingTheCamera;
     squad.Add<Formation>().empty = Scene::AddTemplate("Marker");
-    for (const Vec3 place : kSquadRanks) {
+    for (const Vec3& place : kSquadRanks) {
         for (const float side : {1.0f, -1.0f}) {
             auto& enemy = squad.AddChild("Enemy", WithX(place, place.x * side)).Add<DigEnemy>();
             enemy.activated = true;

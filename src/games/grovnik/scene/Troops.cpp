@@ -9,9 +9,7 @@
 #include "games/grovnik/scene/Gear.h"
 
 namespace GrovnikGame {
-
-using namespace Tarvo;
-using namespace Tarvo::Art;
+using namespace Art;
 
 namespace {
 
@@ -38,15 +36,14 @@ float ScaleOf(Rank rank) {
 }
 
 const StateMachinePtr& TrooperMachine() {
-    static const StateMachinePtr machine =
-        StateMachine("Idle", Clips::Idle())
-            .While("walk", Clips::Run())
-            .While("Battle", Clips::Aim())
-            .Once("Jump", Clips::Jump())
-            .Hold("Die", Clips::Die().WithEvent(0.02f, Actor::kHit))
-            .Hold("Cheer", Clips::Cheer())
-            .Hold("Sulk", Clips::Sulk())
-            .Build();
+    static const StateMachinePtr machine = StateMachine("Idle", Clips::Idle())
+                                               .While("walk", Clips::Run())
+                                               .While("Battle", Clips::Aim())
+                                               .Once("Jump", Clips::Jump())
+                                               .Hold("Die", Clips::Die().WithEvent(0.02f, Actor::kHit))
+                                               .Hold("Cheer", Clips::Cheer())
+                                               .Hold("Sulk", Clips::Sulk())
+                                               .Build();
     return machine;
 }
 
@@ -103,7 +100,10 @@ void AddCastaway(Object& parent) {
                                     .Torus(0.62f, 0.07f, kGold, {.at = {0, 0.05f, 0}})
                                     .Build();
     Place(parent, seat, kZero, 0, 1, {.glow = 0.3f, .castsShadow = false});
-    AddFigure(parent, UniformOf(Rank::Private), sitting).Owner().SetLocalScale(ScaleOf(Rank::Private));
+    // In gold, so that it is not taken for one who has already joined.
+    Outfit outfit = UniformOf(Rank::Private);
+    outfit.hatColor = kGold;
+    AddFigure(parent, outfit, sitting).Owner().SetLocalScale(ScaleOf(Rank::Private));
 }
 
 Object& AddMannedTank(Object& parent) {
