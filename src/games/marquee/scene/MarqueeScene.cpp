@@ -108,7 +108,7 @@ void BuildScene() {
 
     const Art::Panels panels = Art::AddPanels({.title = "Marquee",
                                                .hint = "Tap the poses in the order of the act",
-                                               .handAt = {0.87f, 0.24f},
+                                               .handAt = {0.79f, 0.22f},
                                                .showsScore = false});
     panels.hud._scoreText->Owner().Parent()->SetActive(true);
     panels.hud.showHand = true;
