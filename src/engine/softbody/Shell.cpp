@@ -78,7 +78,7 @@ void Shell::Step(float seconds) {
 void Shell::Press(Vec3 normal, float room) {
     room = std::max(room, kLeastRoom);
     float reach = 0;
-    for (const Vec3 position : positions_) reach = std::max(reach, -Dot(position, normal));
+    for (const Vec3& position : positions_) reach = std::max(reach, -Dot(position, normal));
     if (reach <= room) return;
 
     const float flatter = Lerp(1, room / reach, kSharedPress);

@@ -11,7 +11,7 @@ Mat4 SoftMeshView::ShellToWorld() const {
 Bounds SoftMeshView::WorldBounds() const {
     if (!mesh) return {};
     Bounds bounds = mesh->LocalBounds().Transformed(Mat4(body_->Surface().Stretch()));
-    for (const Vec3 particle : body_->Surface().Positions()) bounds.Include(particle);
+    for (const Vec3& particle : body_->Surface().Positions()) bounds.Include(particle);
     return bounds.Transformed(ShellToWorld());
 }
 

@@ -71,7 +71,7 @@ void StrewSweets(Object& land) {
 
 void AddClouds(Object& land) {
     constexpr Vec3 kClouds[] = {{-5.5f, 11.5f, 30}, {6, 14, 34}, {-3, 19, 36}, {13, 10.5f, 30}, {-14, 15, 32}, {5, 24, 32}};
-    for (const Vec3 at : kClouds) {
+    for (const Vec3& at : kClouds) {
         Place(land, at.x > 0 ? MeshOf<LongCloud>() : MeshOf<Cloud>(), at, 0, 1.4f, kCloudLook)
             .Add<Idle>(IdleMotion{.drift = {1.2f, 0, 0}, .seconds = 18, .phase = 0.13f * at.y});
     }
