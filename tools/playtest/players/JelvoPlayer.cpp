@@ -36,7 +36,7 @@ Flight Foresee(const Jelvo& blob) {
         at = position;
         if (!body.IsSimulated()) continue;
         velocity += Game().softBodySolver->gravity * kTick;
-        const float cruise = Clamp(velocity.x, -Game().initSpeed, Game().initSpeed);
+        const float cruise = Clamp(velocity.x, -body.Options().cruiseSpeed, body.Options().cruiseSpeed);
         velocity.x = Lerp(velocity.x, cruise, DampFactor(body.Options().braking, kTick));
         position += velocity * kTick;
         if (position.y < flight.radius && velocity.y < 0) velocity.y = blob.bounce;

@@ -59,13 +59,16 @@ Object& AddWall(JelvoGameManager& manager, float side) {
     const float face = -side * manager.blockWidth;
     Place(wall, MeshOf<Post>(), {face, 0, 0}, side > 0 ? 0 : 180, 1,
           {.glow = 0.25f, .gloss = 0.7f, .castsShadow = false});
-    manager.initPoses.emplace_back(wall.AddChild("SpawnPoint", {face + side * 0.3f, kPipeHeight, 0}));
+    manager.initPoses.emplace_back(wall.AddChild("SpawnPoint", {face + side * 0.55f, kPipeHeight, 0}));
     return wall;
 }
 
 }  // namespace
 
 void AddArena(JelvoGameManager& manager) {
+    // A newcomer who has not moved yet sees the first blob land beside the cannon and then pass over the gun.
+    manager.initSpeed = 1;
+
     Object& floor = Scene::Add("Floor");
     AddBlock(floor, {40, 4, 40}, {0, -2, 0});
     Place(floor, MeshOf<Track>());

@@ -28,7 +28,7 @@ constexpr float kBossRadius = 1.55f;
 constexpr Color kBossColor = Color::Hex(0xF2456B);
 
 Material Jelly(Color color) {
-    return {.color = color, .glow = 0.2f, .gloss = 1};
+    return {.color = color, .glow = 0.4f, .gloss = 1};
 }
 
 /// The sounds of a blob's bounces and of its end.
@@ -51,16 +51,43 @@ private:
     float pitch_;
 };
 
-Object& AddBlobTemplate(int size, float cruiseSpeed) {
-    const auto [radius, bounce, pitch] = kSizes[size - 1];
-    Object& blob = Scene::AddTemplate("Jelvo").SetLayer(kEnemies);
-    blob.tag = "Enemy";
+/// A harmless blob that hops on the spot in the menu, and bursts when play begins.
+class Mascot final : public Component {
+public:
+    void OnCreate() override {
+        GameManager::Subscribe(*this, [this](GamePhase, GamePhase phase) {
+            if (phase != GamePhase::GAME) return;
+            PlayOnceAt(AddSplat(Owner(), Owner().Get<MeshView>()->material.color), Owner().Position());
+            Owner().Destroy();
+        });
+    }
+
+    void OnContactBegin(const Contact&) override { Owner().Get<SoftBody>()->AddVelocity(kUp * 4.6f); }
+};
+
+void MakeJelly(Object& blob, float radius) {
+    blob.SetLayer(kEnemies);
     // The walls' pushes do all the bouncing. Unbraked, a side wall's would shoot it across the arena in a second.
-    SoftBody& body = AddSoftBody(blob, {.radius = radius, .bounciness = 0, .cruiseSpeed = cruiseSpeed, .braking = 9});
+    SoftBody& body = AddSoftBody(blob, {.radius = radius, .bounciness = 0, .cruiseSpeed = 2, .braking = 9});
     blob.Get<Body>()->FreezePosition({.z = true});
     blob.Add<SoftMeshView>(body, BlobMesh()).moreMaterials = {{.glow = 0.5f, .castsShadow = false}};
     blob.AddChild("Hp", Vec3{0, -0.08f, -1.35f} * radius)
         .Add<WorldLabel>("", 0.16f + 0.56f * radius, TextStyle{.maxWidth = 140});
+}
+
+void AddMascot(Object& solver, Vec3 position, int size, Color color) {
+    Object& mascot = solver.AddChild("Mascot", position);
+    MakeJelly(mascot, kSizes[size - 1].radius);
+    mascot.Get<MeshView>()->material = Jelly(color);
+    mascot.GetBelow<WorldLabel>()->SetText(std::to_string(size));
+    mascot.Add<Mascot>();
+}
+
+Object& AddBlobTemplate(int size) {
+    const auto [radius, bounce, pitch] = kSizes[size - 1];
+    Object& blob = Scene::AddTemplate("Jelvo");
+    blob.tag = "Enemy";
+    MakeJelly(blob, radius);
 
     auto& jelvo = blob.Add<Jelvo>();
     jelvo.size = size;
@@ -77,12 +104,14 @@ void AddBlobs(JelvoGameManager& manager) {
     manager.softBodySolver = Scene::Add("Solver").Add<SoftSolver>();
     manager.softBodySolver->gravity = kDown * kGravity;
     for (int size = 1; size <= Count(kSizes); ++size) {
-        manager.jelvoTemplates.emplace_back(AddBlobTemplate(size, manager.initSpeed));
+        manager.jelvoTemplates.emplace_back(AddBlobTemplate(size));
     }
     // No blue: that is the player's.
     for (const Color color : {kCoral, kOrange, Color::Hex(0x4FD14A), kViolet, Color::Hex(0xFF5CC8)}) {
         manager.materials.push_back(Jelly(color));
     }
+    AddMascot(manager.softBodySolver->Owner(), {-1.85f, 2.3f, 0.4f}, 2, kCoral);
+    AddMascot(manager.softBodySolver->Owner(), {1.8f, 0.9f, 0}, 1, kViolet);
 }
 
 void AddBoss(JelvoGameManager& manager) {

@@ -57,15 +57,12 @@ Model Sprinkle() {
     return Model(6).Rod({-0.13f, 0.04f, 0}, {0.13f, 0.04f, 0}, 0.055f, kWhite);
 }
 
-void StrewSweets(Object& land) {
-    const auto nearTrack = [](Vec3 at) { return std::abs(at.z) < 2.5f; };
+void StrewSprinkles(Object& land) {
     std::uint64_t seed = 1;
     for (const Color color : kToyColors) {
         const Material sugar{.color = color.Lighter(0.3f), .glow = 0.2f, .gloss = 0.6f};
         Scatter(land, {MeshOf<Sprinkle>()},
-                {.count = 28, .area = {{-8, kGroundY, -11}, {8, kGroundY, 9}}, .keepClear = nearTrack, .material = sugar, .seed = ++seed});
-        Scatter(land, {MeshOf<Gumdrop>()},
-                {.count = 3, .area = {{-10, kGroundY, 4}, {10, kGroundY, 18}}, .spacing = 5, .material = sugar, .seed = ++seed});
+                {.count = 16, .area = {{-8, kGroundY, -11}, {8, kGroundY, -2.2f}}, .material = sugar, .seed = ++seed});
     }
 }
 
@@ -86,7 +83,7 @@ Gradient Sky(std::uint32_t horizon, std::uint32_t middle, std::uint32_t top) {
 void AddCandyland(JelvoGameManager& manager) {
     Environment& light = Environment::Current();
     // From high up, so that a blob's shadow shows where it will land.
-    light.sunDirection = {-0.12f, -0.9f, 0.14f};
+    light.sunDirection = {-0.2f, -0.86f, 0.36f};
     light.ambientBelow = {0.60f, 0.52f, 0.58f};
     light.ambientAbove = {0.56f, 0.60f, 0.72f};
     light.fogStart = 36;
@@ -100,7 +97,7 @@ void AddCandyland(JelvoGameManager& manager) {
     Place(land, MeshOf<Land>(), kZero, 0, 1, kBackdrop);
     Place(land, MeshOf<Grove>(), kZero, 0, 1, {.glow = 0.35f, .gloss = 0.5f});
     manager.enviroments = Place(land, MeshOf<Fairground>(), kZero, 0, 1, {.glow = 0.55f});
-    StrewSweets(land);
+    StrewSprinkles(land);
     AddClouds(land);
 }
 

@@ -43,11 +43,11 @@ void BuildScene() {
     const Art::Panels panels = Art::AddPanels({.title = "Jelvo",
                                                .hint = "Hold to shoot, drag to dodge the jellies",
                                                .gesture = "sideways",
-                                               .handAt = {0.5f, 0.66f},
+                                               .handAt = {0.5f, 0.665f},
                                                .startButton = true,
                                                .progressBar = true,
                                                .upgradeShop = true});
-    manager.BossUI = panels.hud.bossText;
+    manager.BossUI = panels.hud.bossText->SetLocalPosition({0, -140, 0});  // Below the boss.
     manager.freezeUi = AddFrost(panels.canvas);
     AddBonusWheel(panels.canvas);
 }

@@ -48,10 +48,6 @@ Model Cupcake(Color frosting) {
         .Ball(0.24f, kCoral, {.at = {0, 2.7f, 0}});
 }
 
-Model Gumdrop() {
-    return Model().Cone(0.5f, 0.34f, 0.6f, kWhite, {.at = {0, 0.28f, 0}, .round = 0.24f});
-}
-
 Model PuddingHill(Color color) {
     constexpr int kRings = 8;
     constexpr float kCreamDegrees = 40;

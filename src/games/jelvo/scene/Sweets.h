@@ -13,8 +13,6 @@ Model StripedStick(float radius, float height, Color stripe);
 Model Lollipop(Color swirl);
 Model IceCream(Color scoop);
 Model Cupcake(Color frosting);
-/// White, and one unit across.
-Model Gumdrop();
 /// A dome of radius 1 with cream running down from its top.
 Model PuddingHill(Color color);
 Model Rainbow(float radius);
