@@ -8,7 +8,8 @@ namespace {
 constexpr float kLongestStep = 0.01f;
 /// In radii per second. It keeps a hail of hits from turning the shell inside out.
 constexpr float kTopSpeed = 7;
-constexpr float kLeastRoom = 0.55f;
+/// From the centre. Without the second, a shell that is wedged would spread without end.
+constexpr float kLeastRoom = 0.55f, kWidestBulge = 1.5f;
 constexpr float kLeastVolume = 0.1f;
 /// How much of a wall's push the whole shell takes. The rest flattens only the side that touches.
 constexpr float kSharedPress = 0.75f;
@@ -85,7 +86,7 @@ void Shell::Press(Vec3 normal, float room) {
     const float wider = 1 / std::sqrt(flatter);
     for (Vec3& position : positions_) {
         const float height = Dot(position, normal);
-        position = (position - normal * height) * wider + normal * std::max(height * flatter, -room);
+        position = ClampLength((position - normal * height) * wider, kWidestBulge) + normal * std::max(height * flatter, -room);
     }
 }
 

@@ -89,9 +89,9 @@ TEST(Jelvo, BlobsSplitDownToTheSmallestSize) {
 TEST(Jelvo, BlobsStayInTheArenaAndKeepBouncingHigh) {
     Session game("jelvo", {.level = 2});
     StartUnseen(game);
-    game.RunFor(6);
+    game.RunFor(8);
     PopAll(game);
-    game.RunFor(80);
+    game.RunFor(65);
     std::vector<float> peaks(Game().jelvos.size());
     for (int frame = 0; frame < 220; ++frame) {
         game.Step();
@@ -101,13 +101,13 @@ TEST(Jelvo, BlobsStayInTheArenaAndKeepBouncingHigh) {
             peaks[i] = std::max(peaks[i], at.y);
         }
     }
-    EXPECT_THAT(peaks, testing::AllOf(testing::SizeIs(12), testing::Each(testing::AllOf(testing::Gt(5), testing::Lt(10)))));
+    EXPECT_THAT(peaks, testing::AllOf(testing::SizeIs(12), testing::Each(testing::AllOf(testing::Gt(5), testing::Lt(8.6f)))));
 }
 
 TEST(Jelvo, ThePickupFreezesBlobsOutOfReachWhereEveryBulletTells) {
     Session game("jelvo", {.level = 2, .prepare = [] { GameManager::SetSpeedLvl(58); }});
     StartUnseen(game);
-    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(Scene::Find("Freeze")); }, 17));
+    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(Scene::Find("Freeze")); }, 23));
     EXPECT_EQ(Game().jelvoLeft, 6);
     game.RunFor(0.6f);
     const Ref<Jelvo> target = Game().jelvos.front();

@@ -27,14 +27,14 @@ struct Flight {
     float radius;
 };
 
-Flight Foresee(const Jelvo& blob) {
+Flight Foresee(const Jelvo& blob, bool thawing) {
     const SoftBody& body = *blob.softBodyActor;
     Flight flight{.radius = body.Radius() * body.Options().coreShare};
     const float wall = Game().rightBlock->Position().x - Game().blockWidth - flight.radius;
     Vec3 position = blob.Owner().Position(), velocity = body.Velocity();
     for (Vec3& at : flight.at) {
         at = position;
-        if (!body.IsSimulated()) continue;
+        if (!body.IsSimulated() && !thawing) continue;
         velocity += Game().softBodySolver->gravity * kTick;
         const float cruise = Clamp(velocity.x, -body.Options().cruiseSpeed, body.Options().cruiseSpeed);
         velocity.x = Lerp(velocity.x, cruise, DampFactor(body.Options().braking, kTick));
@@ -50,8 +50,12 @@ struct Sight {
     std::vector<Flight> blobs;
     std::vector<Ref<Object>> coins = Scene::FindAllTagged("Coin");
 
-    Sight() {
-        for (const Ref<Jelvo>& blob : Game().jelvos) blobs.push_back(Foresee(*blob));
+    /// Toward the end of a freeze, each blob may stay where it is or move on.
+    explicit Sight(bool thawing) {
+        for (const Ref<Jelvo>& blob : Game().jelvos) {
+            blobs.push_back(Foresee(*blob, false));
+            if (thawing) blobs.push_back(Foresee(*blob, true));
+        }
     }
 
     float Danger(float x, int tick) const {
@@ -93,9 +97,8 @@ struct Sight {
     }
 };
 
-float BestPlace(float present) {
+float BestPlace(const Sight& sight, float present) {
     constexpr int kPlacesEachSide = 12;
-    const Sight sight;
     float best = present, bestWorth = sight.Worth(present, present);
     for (int i = -kPlacesEachSide; i <= kPlacesEachSide; ++i) {
         const float x = Game().slideMove->moveRange * static_cast<float>(i) / kPlacesEachSide;
@@ -115,9 +118,10 @@ Routine JelvoPlayer::Play() {
 
     co_await Reaction();
     finger.Press({Screen::Center().x, 200});
-    float heading = CannonX();
+    float heading = CannonX(), frozenFor = 0;
     while (IsPlaying()) {
-        const float next = BestPlace(heading) + luck.Float(-0.1f, 0.1f);
+        frozenFor = Game().freezeUi->IsActive() ? frozenFor + kReaction : 0;
+        const float next = BestPlace(Sight(frozenFor > Game().freezeTime - 1), heading) + luck.Float(-0.1f, 0.1f);
         co_await Steer(heading, kReaction);
         heading = next;
     }

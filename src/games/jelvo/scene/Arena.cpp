@@ -68,6 +68,8 @@ Object& AddWall(JelvoGameManager& manager, float side) {
 void AddArena(JelvoGameManager& manager) {
     // A newcomer who has not moved yet sees the first blob land beside the cannon and then pass over the gun.
     manager.initSpeed = 1;
+    // An empty arena is refilled at once, so the longer wait only spares those who fall behind.
+    manager.spawnDelay = 7;
 
     Object& floor = Scene::Add("Floor");
     AddBlock(floor, {40, 4, 40}, {0, -2, 0});

@@ -71,7 +71,7 @@ void MakeJelly(Object& blob, float radius) {
     SoftBody& body = AddSoftBody(blob, {.radius = radius, .bounciness = 0, .cruiseSpeed = 2, .braking = 9});
     blob.Get<Body>()->FreezePosition({.z = true});
     blob.Add<SoftMeshView>(body, BlobMesh()).moreMaterials = {{.glow = 0.5f, .castsShadow = false}};
-    blob.AddChild("Hp", Vec3{0, -0.08f, -1.35f} * radius)
+    blob.AddChild("Hp", Vec3{0, -0.08f, -1.2f} * radius)
         .Add<WorldLabel>("", 0.16f + 0.56f * radius, TextStyle{.maxWidth = 140});
 }
 
@@ -110,8 +110,8 @@ void AddBlobs(JelvoGameManager& manager) {
     for (const Color color : {kCoral, kOrange, Color::Hex(0x4FD14A), kViolet, Color::Hex(0xFF5CC8)}) {
         manager.materials.push_back(Jelly(color));
     }
-    AddMascot(manager.softBodySolver->Owner(), {-1.85f, 2.3f, 0.4f}, 2, kCoral);
-    AddMascot(manager.softBodySolver->Owner(), {1.8f, 0.9f, 0}, 1, kViolet);
+    AddMascot(manager.softBodySolver->Owner(), {-2, 2.3f, 0.7f}, 2, kCoral);
+    AddMascot(manager.softBodySolver->Owner(), {1.9f, 0.9f, 0.5f}, 1, kViolet);
 }
 
 void AddBoss(JelvoGameManager& manager) {

@@ -103,10 +103,12 @@ void AddGun(Player& player, Object& rider) {
     player.gun = gun;
     player.shootPos = player.Owner().AddChild("Muzzle", {kGunAt.x, kGunAt.y + kBarrelLength, 0});
 
+    Particles& flash = AddParticles(*player.shootPos, "Flash", {.burst = 1, .offset = kUp * 0.15f, .speed = 0, .lifetime = 0.09f, .spin = 400, .size = 0.8f,
+        .sizeOverLife = {1, 0.4f}, .colors = {kWhite}, .mesh = Bits::Star(), .material = {.glow = 1, .castsShadow = false}, .space = ParticleSpace::Local});
     gun.Add<OnRise>([player = Ref(player)] { return player->lastShoot; },
-                    [gun = Ref(gun), smoke = Ref(AddPuff(*player.shootPos).SetScale(0.22f))](float) {
+                    [gun = Ref(gun), flash = Ref(flash)](float) {
                         Tween::PunchPosition(*gun, kDown * 0.14f, 0.14f, {.elasticity = 0});
-                        smoke->Play();
+                        flash->Play();
                         Audio::Play(Sounds::Shot(), 0.35f, 1.3f);
                     });
 }

@@ -43,7 +43,7 @@ void BuildScene() {
     const Art::Panels panels = Art::AddPanels({.title = "Jelvo",
                                                .hint = "Hold to shoot, drag to dodge the jellies",
                                                .gesture = "sideways",
-                                               .handAt = {0.5f, 0.665f},
+                                               .handAt = {0.5f, Screen::Height() < Screen::kDefaultHeight ? 0.52f : 0.405f},
                                                .startButton = true,
                                                .progressBar = true,
                                                .upgradeShop = true});

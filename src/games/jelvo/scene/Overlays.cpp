@@ -21,8 +21,8 @@ TexturePtr FrostTexture() {
     constexpr int kSize = 64;
     static const TexturePtr texture = Tarvo::Painter(kSize, kSize)
                                           .Fill([](Vec2 pixel) {
-                                              const float rim = SmoothStep(InverseLerp(0.6f, 1.4f, Length(pixel * (2.0f / kSize) - 1.0f)));
-                                              return Lerp(kWater.WithAlpha(0.18f), Color::Hex(0xDDF6FF, 0.9f), rim);
+                                              const float rim = SmoothStep(InverseLerp(0.75f, 1.45f, Length(pixel * (2.0f / kSize) - 1.0f)));
+                                              return Lerp(kWater.WithAlpha(0.1f), Color::Hex(0xDDF6FF, 0.9f), rim);
                                           })
                                           .Build();
     return texture;

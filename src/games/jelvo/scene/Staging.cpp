@@ -36,9 +36,11 @@ void AddCameras(JelvoGameManager& manager, Player& player) {
     const float wholeArena = std::min(Screen::kWidth / 2 / halfWidth, Screen::Height() / kLeastViewHeight);
 
     // The menu's and the result's cards take up the bottom of the screen, so these views lift the gunner above them.
-    CameraRig& menu = AddRig("MenuCamera", 190 * tallness * tallness, 670 * std::max(tallness, 1.0f));
+    CameraRig& menu = AddRig("MenuCamera", std::min(175 * tallness * tallness, 185.0f), 700 * std::max(tallness, 0.95f));
     CameraRig& play = AddRig("PlayCamera", wholeArena, kThumbRoom * tallness * tallness);
-    CameraRig& result = AddRig("ResultCamera", 170 * tallness, 900 * std::max(tallness, 0.6f));
+    CameraRig& result = AddRig("ResultCamera", 170 * tallness, 900 * tallness);
+    // A short screen has no room between the score and the gauge, only beside them.
+    if (tallness < 0.9f) result.Owner().Move(kRight * 3.0f);
     play.blendSeconds = 0.6f;
     result.blendSeconds = 1.3f;
     result.FollowFromHere(player.Owner()).damping = Vec3(0.3f);
@@ -49,6 +51,7 @@ void AddCameras(JelvoGameManager& manager, Player& player) {
 void Cheer(const Player& player) {
     player.shooterAnim->IK_rightWeight = 0;
     player.animator->SetTrigger("Cheer");
+    Tween::RotateLocal(player.animator->Owner(), {0, 185, 0}, 0.3f);
 }
 
 void ShowKnockout(const Player& player) {
