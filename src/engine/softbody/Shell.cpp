@@ -86,7 +86,8 @@ void Shell::Press(Vec3 normal, float room) {
     const float wider = 1 / std::sqrt(flatter);
     for (Vec3& position : positions_) {
         const float height = Dot(position, normal);
-        position = ClampLength((position - normal * height) * wider, kWidestBulge) + normal * std::max(height * flatter, -room);
+        position = ClampLength((position - normal * height) * wider, kWidestBulge) +
+                   normal * std::max(height * flatter, -room);
     }
 }
 

@@ -96,7 +96,8 @@ void Jelvo::DropCoin() const {
 
 void Jelvo::Bounce(const Contact& contact) {
     if (Time::Now() - lastCollideTime_ < collideDelay || contact.Other().tag != "Wall") return;
-    // On a ball the normal runs from the contact point to the centre. The point itself is a step old, and would skew it.
+    // On a ball the normal runs from the contact point to the centre. The point itself is a step old, and would skew
+    // it.
     softBodyActor->AddVelocity(contact.normal * bounce);
     lastCollideTime_ = Time::Now();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/MiniGame.h"
+#include "gameplay/movers/SlideMove.h"
 #include "games/jelvo/Jelvo.h"
 #include "games/jelvo/JelvoBoss.h"
-#include "gameplay/movers/SlideMove.h"
 
 namespace Tarvo {
 

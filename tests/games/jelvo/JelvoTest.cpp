@@ -101,7 +101,8 @@ TEST(Jelvo, BlobsStayInTheArenaAndKeepBouncingHigh) {
             peaks[i] = std::max(peaks[i], at.y);
         }
     }
-    EXPECT_THAT(peaks, testing::AllOf(testing::SizeIs(12), testing::Each(testing::AllOf(testing::Gt(5), testing::Lt(8.6f)))));
+    EXPECT_THAT(peaks,
+                testing::AllOf(testing::SizeIs(12), testing::Each(testing::AllOf(testing::Gt(5), testing::Lt(8.6f)))));
 }
 
 TEST(Jelvo, ThePickupFreezesBlobsOutOfReachWhereEveryBulletTells) {

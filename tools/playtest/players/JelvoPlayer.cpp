@@ -5,7 +5,7 @@
 namespace Tarvo::Playtest {
 namespace {
 
-constexpr float kHandSpeed = 9;   // Units per second, some two thirds of the screen.
+constexpr float kHandSpeed = 9;    // Units per second, some two thirds of the screen.
 constexpr float kReaction = 0.2f;  // Seconds from a look to the move that it leads to.
 constexpr float kTick = 0.05f;
 constexpr int kTicksAhead = 30;

@@ -23,14 +23,16 @@ Model Land() {
         Color color;
     };
     constexpr Color kMintIce = Color::Hex(0xA9EBD0), kBerry = Color::Hex(0xD3B8F7), kPeach = Color::Hex(0xFFC5A8);
-    constexpr Hill kHills[] = {{-7.5f, 27, 6.5f, 5.6f, kBerry}, {7, 29, 7, 6.8f, kPeach},  {0.2f, 24, 5, 3.4f, kMintIce},
-                               {-16, 24, 6, 4.2f, kMintIce},    {16.5f, 25, 6, 4.6f, kBerry}, {-1, 38, 8, 5.4f, kPink},
+    constexpr Hill kHills[] = {{-7.5f, 27, 6.5f, 5.6f, kBerry}, {7, 29, 7, 6.8f, kPeach},
+                               {0.2f, 24, 5, 3.4f, kMintIce},   {-16, 24, 6, 4.2f, kMintIce},
+                               {16.5f, 25, 6, 4.6f, kBerry},    {-1, 38, 8, 5.4f, kPink},
                                {-25, 28, 8, 6, kPeach},         {26, 28, 8, 6, kMintIce}};
     Model land;
     land.Box({200, 1, 70}, kIcing, {.at = {0, kGroundY - 0.5f, -5}, .round = 0});
     for (const Hill& hill : kHills) {
-        land.Add(PuddingHill(hill.color),
-                 {.at = {hill.x, kGroundY, hill.z}, .angles = {0, 17 * hill.x, 0}, .scale = {hill.width, hill.height, hill.width}});
+        land.Add(PuddingHill(hill.color), {.at = {hill.x, kGroundY, hill.z},
+                                           .angles = {0, 17 * hill.x, 0},
+                                           .scale = {hill.width, hill.height, hill.width}});
     }
     return land;
 }
@@ -67,7 +69,8 @@ void StrewSprinkles(Object& land) {
 }
 
 void AddClouds(Object& land) {
-    constexpr Vec3 kClouds[] = {{-5.5f, 11.5f, 30}, {6, 14, 34}, {-3, 19, 36}, {13, 10.5f, 30}, {-14, 15, 32}, {5, 24, 32}};
+    constexpr Vec3 kClouds[] = {{-5.5f, 11.5f, 30}, {6, 14, 34},   {-3, 19, 36},
+                                {13, 10.5f, 30},    {-14, 15, 32}, {5, 24, 32}};
     for (const Vec3& at : kClouds) {
         Place(land, at.x > 0 ? MeshOf<LongCloud>() : MeshOf<Cloud>(), at, 0, 1.4f, kCloudLook)
             .Add<Idle>(IdleMotion{.drift = {1.2f, 0, 0}, .seconds = 18, .phase = 0.13f * at.y});

@@ -35,7 +35,9 @@ Model Wheels() {
                             .Ball(0.055f, kCoral, {.at = {0.12f, 0, 0}, .scale = {1, 1.6f, 1}, .sides = Shapes::kLow})
                             .Around(5)
                             .Cylinder(kWheelRadius, 0.14f, kWhite);
-    return Model().Add(wheel, {.at = {0, 0, -0.5f}, .angles = {90, 0, 0}}).Add(wheel, {.at = {0, 0, 0.5f}, .angles = {90, 0, 0}});
+    return Model()
+        .Add(wheel, {.at = {0, 0, -0.5f}, .angles = {90, 0, 0}})
+        .Add(wheel, {.at = {0, 0, 0.5f}, .angles = {90, 0, 0}});
 }
 
 /// Along y, with its origin between the hands.
@@ -61,7 +63,9 @@ Object& AddBulletTemplate() {
     // So light that no rate of fire holds a blob up.
     shot.Add<Body>().SetMass(0.001f).SetGravity(false).FreezeRotation();
 
-    const ParticleOptions droplets{.sizeOverLife = {1, 0}, .colors = {kWhite, kWater}, .mesh = Bits::Ball(),
+    const ParticleOptions droplets{.sizeOverLife = {1, 0},
+                                   .colors = {kWhite, kWater},
+                                   .mesh = Bits::Ball(),
                                    .material = {.glow = 0.9f, .castsShadow = false}};
     ParticleOptions wake = droplets, impact = droplets;
     wake.rate = 40;
@@ -103,8 +107,18 @@ void AddGun(Player& player, Object& rider) {
     player.gun = gun;
     player.shootPos = player.Owner().AddChild("Muzzle", {kGunAt.x, kGunAt.y + kBarrelLength, 0});
 
-    Particles& flash = AddParticles(*player.shootPos, "Flash", {.burst = 1, .offset = kUp * 0.15f, .speed = 0, .lifetime = 0.09f, .spin = 400, .size = 0.8f,
-        .sizeOverLife = {1, 0.4f}, .colors = {kWhite}, .mesh = Bits::Star(), .material = {.glow = 1, .castsShadow = false}, .space = ParticleSpace::Local});
+    Particles& flash = AddParticles(*player.shootPos, "Flash",
+                                    {.burst = 1,
+                                     .offset = kUp * 0.15f,
+                                     .speed = 0,
+                                     .lifetime = 0.09f,
+                                     .spin = 400,
+                                     .size = 0.8f,
+                                     .sizeOverLife = {1, 0.4f},
+                                     .colors = {kWhite},
+                                     .mesh = Bits::Star(),
+                                     .material = {.glow = 1, .castsShadow = false},
+                                     .space = ParticleSpace::Local});
     gun.Add<OnRise>([player = Ref(player)] { return player->lastShoot; },
                     [gun = Ref(gun), flash = Ref(flash)](float) {
                         Tween::PunchPosition(*gun, kDown * 0.14f, 0.14f, {.elasticity = 0});
@@ -128,7 +142,8 @@ void AddGunner(Player& player, Object& rider) {
     limbs.IK_rightHandTarget = player.gun->AddChild("RightGrip", {-0.12f, 0, -0.15f});
     limbs.IK_leftHandTarget = player.gun->AddChild("LeftGrip", {0.14f, 0.22f, 0.1f});
     Object& cannon = player.Owner();
-    limbs.IK_rightLegTarget = cannon.AddChild("RightStep", {-0.42f, kDeckHeight + 0.11f, -0.1f}).SetLocalAngles({0, 170, 0});
+    limbs.IK_rightLegTarget =
+        cannon.AddChild("RightStep", {-0.42f, kDeckHeight + 0.11f, -0.1f}).SetLocalAngles({0, 170, 0});
     limbs.IK_leftLegTarget = cannon.AddChild("LeftStep", {0.05f, kDeckHeight + 0.11f, 0.16f}).SetLocalAngles(facing);
     player.shooterAnim = limbs;
 }
@@ -136,7 +151,8 @@ void AddGunner(Player& player, Object& rider) {
 void AddTrolley(Object& cannon, Object& rider) {
     Place(cannon, MeshOf<Deck>());
     auto& ride = cannon.Add<Ride>(rider, kWheelRadius);
-    for (const float x : {-0.48f, 0.48f}) ride.wheels.emplace_back(Place(cannon, MeshOf<Wheels>(), {x, kWheelRadius, 0}));
+    for (const float x : {-0.48f, 0.48f})
+        ride.wheels.emplace_back(Place(cannon, MeshOf<Wheels>(), {x, kWheelRadius, 0}));
 }
 
 }  // namespace

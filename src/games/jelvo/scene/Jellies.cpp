@@ -24,7 +24,8 @@ Model Eyes(float height) {
 
 Model Shine() {
     return Model(Shapes::kLow)
-        .Tube(Shapes::Curve({OnFront(0.66f, 0.5f), OnFront(0.77f, 0.33f), OnFront(0.82f, 0.14f)}), {0.05f, 0.035f}, kWhite)
+        .Tube(Shapes::Curve({OnFront(0.66f, 0.5f), OnFront(0.77f, 0.33f), OnFront(0.82f, 0.14f)}), {0.05f, 0.035f},
+              kWhite)
         .Ball(0.04f, kWhite, {.at = OnFront(0.83f, -0.02f)});
 }
 

@@ -40,13 +40,14 @@ void BuildScene() {
     AddStaging(manager, AddCannon(manager, pool));
     manager.confettiPs = Art::AddConfetti(Scene::Add("Effects"));
 
-    const Art::Panels panels = Art::AddPanels({.title = "Jelvo",
-                                               .hint = "Hold to shoot, drag to dodge the jellies",
-                                               .gesture = "sideways",
-                                               .handAt = {0.5f, Screen::Height() < Screen::kDefaultHeight ? 0.52f : 0.405f},
-                                               .startButton = true,
-                                               .progressBar = true,
-                                               .upgradeShop = true});
+    const Art::Panels panels =
+        Art::AddPanels({.title = "Jelvo",
+                        .hint = "Hold to shoot, drag to dodge the jellies",
+                        .gesture = "sideways",
+                        .handAt = {0.5f, Screen::Height() < Screen::kDefaultHeight ? 0.52f : 0.405f},
+                        .startButton = true,
+                        .progressBar = true,
+                        .upgradeShop = true});
     manager.BossUI = panels.hud.bossText->SetLocalPosition({0, -140, 0});  // Below the boss.
     manager.freezeUi = AddFrost(panels.canvas);
     AddBonusWheel(panels.canvas);

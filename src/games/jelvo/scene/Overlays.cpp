@@ -19,12 +19,13 @@ constexpr float kSectorDegrees = 360.0f / RouletteUI::kSectors;
 
 TexturePtr FrostTexture() {
     constexpr int kSize = 64;
-    static const TexturePtr texture = Tarvo::Painter(kSize, kSize)
-                                          .Fill([](Vec2 pixel) {
-                                              const float rim = SmoothStep(InverseLerp(0.75f, 1.45f, Length(pixel * (2.0f / kSize) - 1.0f)));
-                                              return Lerp(kWater.WithAlpha(0.1f), Color::Hex(0xDDF6FF, 0.9f), rim);
-                                          })
-                                          .Build();
+    static const TexturePtr texture =
+        Tarvo::Painter(kSize, kSize)
+            .Fill([](Vec2 pixel) {
+                const float rim = SmoothStep(InverseLerp(0.75f, 1.45f, Length(pixel * (2.0f / kSize) - 1.0f)));
+                return Lerp(kWater.WithAlpha(0.1f), Color::Hex(0xDDF6FF, 0.9f), rim);
+            })
+            .Build();
     return texture;
 }
 
@@ -34,8 +35,8 @@ void AddIcicles(Object& frost) {
     for (int i = 0; i < kCount; ++i) {
         const auto step = static_cast<float>(i);
         const float length = 130 + 70 * SinDeg(137.5f * step);
-        Ui::AddPolygon(frost, Top(0, (step + 0.5f) * kWidth - kHalfWidth), {{-kWidth * 0.6f, 2}, {kWidth * 0.6f, 2}, {0, -length}},
-                       kWhite.WithAlpha(0.85f));
+        Ui::AddPolygon(frost, Top(0, (step + 0.5f) * kWidth - kHalfWidth),
+                       {{-kWidth * 0.6f, 2}, {kWidth * 0.6f, 2}, {0, -length}}, kWhite.WithAlpha(0.85f));
     }
 }
 
@@ -75,7 +76,8 @@ void AddBonusWheel(Object& canvas) {
     const auto& roulette = panel.Add<RouletteUI>();
     // Dark enough to put the result screen out of mind until the prize is known.
     AddBackdrop(panel).color = Color::Hex(0x45357F, 0.94f);
-    Object& heading = Ui::AddLabel(panel, {0, kWheelRadius + 190}, "BONUS!", {.size = 140, .color = kTitleColor}).Owner();
+    Object& heading =
+        Ui::AddLabel(panel, {0, kWheelRadius + 190}, "BONUS!", {.size = 140, .color = kTitleColor}).Owner();
     heading.Add<PopIn>();
     Ui::AddPanel(panel, {}, Vec2(2 * kWheelRadius + 80), kCoral, {.radius = kFullyRound, .shadow = 16});
 

@@ -70,8 +70,16 @@ Object& AddFreezeTemplate() {
     Place(item, MeshOf<Snowflake>(), kZero, 0, kFlakeRadius, kPickupLook)
         .Add<Idle>(IdleMotion{.swell = 0.08f, .spin = {0, 0, 90}, .seconds = 0.6f});
     AddParticles(item, "Glitter",
-                 {.rate = 18, .looping = true, .playOnEnable = true, .radius = kFlakeRadius, .speed = 0.4f, .lifetime = 0.6f,
-                  .size = {0.25f, 0.45f}, .sizeOverLife = {1, 0}, .colors = {kWhite, kWater}, .mesh = Bits::Glint(),
+                 {.rate = 18,
+                  .looping = true,
+                  .playOnEnable = true,
+                  .radius = kFlakeRadius,
+                  .speed = 0.4f,
+                  .lifetime = 0.6f,
+                  .size = {0.25f, 0.45f},
+                  .sizeOverLife = {1, 0},
+                  .colors = {kWhite, kWater},
+                  .mesh = Bits::Glint(),
                   .material = {.glow = 1, .castsShadow = false}});
     return item;
 }

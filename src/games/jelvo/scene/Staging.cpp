@@ -36,7 +36,8 @@ void AddCameras(JelvoGameManager& manager, Player& player) {
     const float wholeArena = std::min(Screen::kWidth / 2 / halfWidth, Screen::Height() / kLeastViewHeight);
 
     // The menu's and the result's cards take up the bottom of the screen, so these views lift the gunner above them.
-    CameraRig& menu = AddRig("MenuCamera", std::min(175 * tallness * tallness, 185.0f), 700 * std::max(tallness, 0.95f));
+    CameraRig& menu =
+        AddRig("MenuCamera", std::min(175 * tallness * tallness, 185.0f), 700 * std::max(tallness, 0.95f));
     CameraRig& play = AddRig("PlayCamera", wholeArena, kThumbRoom * tallness * tallness);
     CameraRig& result = AddRig("ResultCamera", 170 * tallness, 900 * tallness);
     // A short screen has no room between the score and the gauge, only beside them.
