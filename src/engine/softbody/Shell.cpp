@@ -10,7 +10,8 @@ constexpr float kLongestStep = 0.01f;
 constexpr float kTopSpeed = 7;
 /// From the centre. Without the second, a shell that is wedged would spread without end.
 constexpr float kLeastRoom = 0.55f, kWidestBulge = 1.5f;
-constexpr float kLeastVolume = 0.1f;
+/// A shell that is crushed further, or turned inside out, makes straight for the sphere.
+constexpr float kLeastVolume = 0.4f;
 /// How much of a wall's push the whole shell takes. The rest flattens only the side that touches.
 constexpr float kSharedPress = 0.75f;
 
@@ -65,7 +66,8 @@ void Shell::Advance(float seconds) {
 
 void Shell::Step(float seconds) {
     const glm::mat3 stretch = Stretch();
-    const glm::mat3 sameVolume = stretch / std::cbrt(std::max(glm::determinant(stretch), kLeastVolume));
+    const float volume = glm::determinant(stretch);
+    const glm::mat3 sameVolume = volume < kLeastVolume ? glm::mat3(1) : stretch / std::cbrt(volume);
     const glm::mat3 goal = glm::mat3(1 - options_.pliancy) + sameVolume * options_.pliancy;
     const float kept = 1 - DampFactor(options_.damping, seconds);
     const Points& rest = Rest();

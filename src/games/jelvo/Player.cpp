@@ -1,5 +1,7 @@
 #include "games/jelvo/Player.h"
 
+#include <fmt/format.h>
+
 #include "engine/feedback/Haptics.h"
 #include "engine/input/Input.h"
 #include "framework/GameManager.h"

@@ -1,5 +1,7 @@
 #include "games/jelvo/scene/Overlays.h"
 
+#include <fmt/format.h>
+
 #include "art/Cues.h"
 #include "art/Sounds.h"
 #include "art/motion/Idle.h"
