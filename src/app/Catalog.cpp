@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "games/marquee/scene/MarqueeScene.h"
+#include "games/jelvo/scene/JelvoScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/snake/scene/SnakeScene.h"
@@ -14,6 +15,7 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
+        {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},

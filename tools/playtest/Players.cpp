@@ -1,6 +1,7 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/MarqueePicker.h"
+#include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
@@ -26,6 +27,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"marquee", Make<MarqueePicker>},
