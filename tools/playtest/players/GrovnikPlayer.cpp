@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kStickCenter{540, 480};
 constexpr float kStickReach = 240;  // Pixels.
+constexpr int kFramesPerDecision = 14;
 constexpr float kLaneWidth = 2.4f;
 constexpr float kBerth = 3.9f;  // From the middle of the squad.
 
@@ -53,10 +54,7 @@ Routine GrovnikPlayer::Play() {
     finger.Press(kStickCenter);
 
     while (Soldier().state == State::walk) {
-        // What it sees now, it acts on only after its reaction time.
-        const bool sensing = Soldier().minDist <= Soldier().DetectDistance;
-        co_await Reaction();
-        squadSensed_ = squadSensed_ || sensing;
+        co_await WatchTheSensor();
         std::erase_if(undug_, [](Vec3 spot) { return Distance(spot, Here()) < kLaneWidth / 2; });
 
         const bool attacks = !WantsToWin() || (squadSensed_ && IsStronger());
@@ -64,6 +62,17 @@ Routine GrovnikPlayer::Play() {
         SteerToward(spot.value_or(Squad().Position()));
     }
     finger.Lift();
+}
+
+Routine GrovnikPlayer::WatchTheSensor() {
+    for (int frame = 0; frame < kFramesPerDecision; ++frame) {
+        if (!squadSensed_ && Soldier().minDist <= Soldier().DetectDistance) {
+            co_await Reaction();
+            squadSensed_ = true;
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 std::optional<Vec3> GrovnikPlayer::NextSpot() const {

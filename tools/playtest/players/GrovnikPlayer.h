@@ -13,6 +13,8 @@ class GrovnikPlayer final : public ScriptedPlayer {
 private:
     Routine Play() override;
 
+    /// Holds its course for a moment, and no longer than it takes to react if the sensor lights.
+    Routine WatchTheSensor();
     /// The nearest spot that is still to be dug and can be reached safely.
     std::optional<Vec3> NextSpot() const;
     void SteerToward(Vec3 place);
