@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "games/marquee/scene/MarqueeScene.h"
+#include "games/animals/scene/AnimalsScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
+#include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/snake/scene/SnakeScene.h"
@@ -21,6 +22,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"animals", {AnimalsGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
     };

@@ -1,7 +1,8 @@
 #include "playtest/Players.h"
 
-#include "playtest/players/MarqueePicker.h"
+#include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
+#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
@@ -33,6 +34,7 @@ const std::vector<Row>& Table() {
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
+        {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
     return rows;
