@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/shield/scene/ShieldScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
@@ -11,6 +12,7 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
         {"vantile", {VantileGame::BuildScene}},
+        {"shield", {ShieldGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
     };
     return entries;

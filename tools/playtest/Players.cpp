@@ -2,6 +2,7 @@
 
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/ShieldBearer.h"
 #include "playtest/players/VantilePlayer.h"
 
 namespace Tarvo::Playtest {
@@ -23,6 +24,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"shield", Make<ShieldBearer>},
         {"pancake", Make<PancakePlayer>},
     };
     return rows;
