@@ -3,18 +3,26 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/shield/scene/ShieldScene.h"
+#include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
+    // clang-format off
     static const std::vector<CatalogEntry> entries{
+        {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
+        {"match", {MatchGame::BuildScene}},
+        {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
+        {"toy-spring", {SnakeGame::BuildSpringScene}},
     };
+    // clang-format on
     return entries;
 }
 

@@ -25,7 +25,7 @@ TEST_F(FigureTest, OutfitsShareMeshesAndCrowdsStayCheap) {
     for (int i = 0; i < kPresetCount; ++i) {
         const MeshPtr mesh = FigureMesh(OutfitOf(i).ForCrowd());
         EXPECT_EQ(mesh, FigureMesh(OutfitOf(i + kPresetCount).ForCrowd()));
-        EXPECT_LE(mesh->Data().TriangleCount(), 950) << i;
+        EXPECT_LE(mesh->Data().TriangleCount(), 960) << i;
         EXPECT_NEAR(mesh->LocalBounds().min.y, 0, 0.02f) << i;
     }
 }
@@ -38,6 +38,18 @@ TEST_F(FigureTest, NoStockClipSinksIntoTheGround) {
             EXPECT_GT(figure.View().Posed().CalculateBounds().min.y, -0.07f) << state.name << " " << i;
         }
     }
+}
+
+TEST_F(FigureTest, AClipsFaceLastsAsLongAsItsStateUnlessAFaceWasSet) {
+    figure.Anim().SetTrigger("Hurt");
+    RunFor(0.2f);
+    EXPECT_EQ(figure.View().mesh, FigureMesh({.face = Face::Hurt}));
+    RunFor(1);
+    EXPECT_EQ(figure.View().mesh, FigureMesh({}));
+    figure.SetFace(Face::Cry);
+    figure.Anim().SetTrigger("Cheer");
+    RunFor(0.2f);
+    EXPECT_EQ(figure.View().mesh, FigureMesh({.face = Face::Cry}));
 }
 
 TEST_F(FigureTest, PinnedLimbsStayOnTheirTargetsThroughAClipUntilReleased) {
@@ -94,6 +106,10 @@ TEST_F(FigureTest, AThrownRagdollComesToRestInOnePiece) {
             EXPECT_LT(Length(body->Velocity()), 0.03f) << body->Owner().name;
             EXPECT_THAT(body->WorldCenterOfMass().y, testing::AllOf(testing::Gt(0.04f), testing::Lt(0.8f)));
         }
+        const float lying = ragdoll.Hips().Owner().Position().y;
+        ragdoll.GoLimp(kUp * 5.0f);
+        Steps(15);
+        EXPECT_GT(ragdoll.Hips().Owner().Position().y, lying + 0.7f) << "a push wakes it";
         copy.Destroy();
         Steps();
     }
@@ -124,7 +140,7 @@ TEST_F(FigureTest, ShooterAnimSwitchesTheRagdoll) {
     Steps(10);
     EXPECT_FALSE(figure.Owner().Parent());
     EXPECT_NEAR(ragdoll.Hips().Owner().Position().x, 2, 0.1f);
-    EXPECT_EQ(Physics::OverlapSphere(kUp, 9).size(), ragdoll.Bodies().size());
+    EXPECT_EQ(Physics::OverlapSphere(kUp, 9).size(), figure.Owner().GetAllBelow<Collider>().size());
 
     rig.ActiveRagdoll(false);
     EXPECT_TRUE(ragdoll.Hips().IsKinematic());

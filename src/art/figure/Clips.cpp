@@ -1,6 +1,20 @@
 #include "art/figure/Clips.h"
 
 namespace Tarvo::Art {
+namespace {
+
+constexpr std::string_view kFaceEvent = "Face ";
+
+}  // namespace
+
+Clip WithFace(const Clip& clip, Face face) {
+    return clip.WithEvent(0, std::string(kFaceEvent) + static_cast<char>('0' + static_cast<int>(face)));
+}
+
+std::optional<Face> FaceOfEvent(std::string_view event) {
+    if (!event.starts_with(kFaceEvent)) return std::nullopt;
+    return static_cast<Face>(event.back() - '0');
+}
 
 std::vector<std::string> UpperBody() {
     return {"Chest", "Head", "ArmR", "ForearmR", "HandR", "ArmL", "ForearmL", "HandL"};

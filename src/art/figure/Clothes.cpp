@@ -4,7 +4,7 @@
 namespace Tarvo::Art::Detail {
 namespace {
 
-constexpr float kHem = 0.73f, kNeck = 1.235f;
+constexpr float kHem = 0.73f, kArmpit = 1.13f, kNeck = 1.235f;
 constexpr Vec3 kTrunkShape{1, 1, 0.8f};
 /// How far each layer stands off the skin.
 constexpr float kPantsLayer = 0.007f, kTopLayer = 0.016f, kTrimLayer = 0.024f;
@@ -75,10 +75,10 @@ void SewLimbs(Tailor& tailor, Bone lower, float radius, Color color) {
     if (tailor.outfit.lowDetail) {
         limb.Tube({top, joint, end}, {radius * 1.15f}, color);
     } else {
-        // Two rods with round ends keep their thickness in a sharp bend, where the skin between them pinches.
+        // The ball keeps the joint round in a sharp bend, where the tube pinches.
         limb.Tube({top, joint + kUp * 0.05f, joint, joint + kDown * 0.05f, end}, {radius * 1.06f, radius * 0.94f},
                   color);
-        tailor.SewPair(Model(10).Ball(radius * 0.99f, color, {.at = joint}), lower);
+        tailor.SewPair(Model(8).Ball(radius, color, {.at = joint}), lower);
     }
     tailor.SewJointedPair(limb, lower);
 }
@@ -123,8 +123,12 @@ void SewTopTrim(Tailor& tailor) {
 void SewBody(Tailor& tailor) {
     const Outfit& outfit = tailor.outfit;
     const Girth girth = GirthOf(outfit);
-    if (outfit.top == Top::Bare || outfit.top == Top::Swimsuit) SewBand(tailor, kHem, kNeck, 0, outfit.skin);
-    if (outfit.pants == Pants::Bare) SewBand(tailor, 0.57f, kHem, 0, outfit.skin);
+    if (outfit.top == Top::Bare) SewBand(tailor, kHem, kArmpit, 0, kCream);
+    if (outfit.top == Top::Bare || outfit.top == Top::Swimsuit) SewBand(tailor, kArmpit, kNeck, 0, outfit.skin);
+    if (outfit.pants == Pants::Bare) {
+        SewBand(tailor, 0.57f, kHem, 0, kCream);
+        SewStubs(tailor, Bone::ThighR, girth.leg - 0.002f, 0.12f, kCream);
+    }
     if (!HasLongSleeves(outfit.top)) SewLimbs(tailor, Bone::ForearmR, girth.arm, outfit.skin);
     if (outfit.pants != Pants::Trousers) SewLimbs(tailor, Bone::ShinR, girth.leg - 0.008f, outfit.skin);
 
@@ -145,7 +149,7 @@ void SewTop(Tailor& tailor) {
     const Color color = outfit.topColor;
     const float arm = GirthOf(outfit).arm;
     if (outfit.top == Top::Bare) return;
-    SewBand(tailor, kHem, outfit.top == Top::Swimsuit ? 1.13f : kNeck, kTopLayer, color);
+    SewBand(tailor, kHem, outfit.top == Top::Swimsuit ? kArmpit : kNeck, kTopLayer, color);
     if (HasLongSleeves(outfit.top)) {
         SewLimbs(tailor, Bone::ForearmR, arm + 0.009f, outfit.top == Top::Armor ? color.Darker(0.25f) : color);
     } else if (outfit.top != Top::Tank && outfit.top != Top::Swimsuit) {
@@ -208,8 +212,8 @@ void SewShoes(Tailor& tailor) {
     }
     tailor.SewPair(shoe, Bone::FootR);
     if (outfit.shoes != Shoes::Boots) return;
-    const float leg = GirthOf(outfit).leg;
-    const std::vector<Vec2> shaft{{leg - 0.01f, 0.08f}, {leg + 0.016f, 0.26f}, {0, 0.26f}};
+    const float leg = GirthOf(outfit).leg, flare = outfit.lowDetail ? 0.04f : 0.016f;
+    const std::vector<Vec2> shaft{{leg + flare - 0.02f, 0.08f}, {leg + flare, 0.26f}, {0, 0.26f}};
     tailor.SewPair(Model(tailor.Sides(12, 5)).Lathe(shaft, outfit.shoeColor, {.at = {x, 0, 0}}), Bone::ShinR);
 }
 

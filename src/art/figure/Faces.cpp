@@ -60,6 +60,9 @@ void AddMouth(Model& head, const Outfit& outfit) {
             Dab(head, at - Vec2(0, 0.015f), {0.07f, 0.036f}, kMouth);
             return Dab(head, at - Vec2(0, 0.014f), {0.056f, 0.02f}, kWhite, 0.005f);
         case Face::Grin:
+            Stroke(head, outfit, at, {{-0.068f, 0.008f}, {0, -0.046f}, {0.068f, 0.008f}}, 0.012f, kMouth);
+            Dab(head, at - Vec2(0, 0.018f), {0.056f, 0.034f}, kMouth);
+            return Stroke(head, outfit, at, {{-0.052f, 0.006f}, {0, 0}, {0.052f, 0.006f}}, 0.015f, kWhite);
         case Face::Cry:
             Dab(head, at - Vec2(0, 0.018f), {0.068f, 0.048f}, kMouth);
             return Dab(head, at - Vec2(0, 0.036f), {0.04f, 0.022f}, kCoral, 0.006f);

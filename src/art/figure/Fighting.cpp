@@ -57,7 +57,7 @@ Clip Hurt() {
                                                    {"ArmR", {-35, 0, 50}}, {"ForearmR", {-45, 0, 0}}}.BothSides());
     const Posture doubled = Crouch(26).With(Posture{{"Chest", {20, 0, 0}}, {"Head", {12, 0, -5}},
                                                     {"ArmR", {-20, -25, 12}}, {"ForearmR", {-80, 0, 0}}}.BothSides());
-    return Clip::Once({{0, Stand()}, {0.08f, struck}, {0.25f, doubled}, {0.48f, Stand()}});
+    return WithFace(Clip::Once({{0, Stand()}, {0.08f, struck}, {0.25f, doubled}, {0.48f, Stand()}}), Face::Hurt);
 }
 
 Clip Die() {
@@ -71,7 +71,8 @@ Clip Die() {
     const Posture landed = flat.With(
         Posture{{"Head", {22, 0, 0}}, {"ArmR", {-25, 0, 70}}, {"ThighR", {-45, 0, 12}}, {"ShinR", {20, 0, 0}}}.BothSides());
     const Posture bounce = landed.With({{"Hips", {-92, 0, 0}, {0, -0.47f, -0.4f}}});
-    return Clip::Once({{0, Stand()}, {0.12f, struck}, {0.34f, falling}, {0.5f, landed}, {0.62f, bounce}, {0.85f, flat}});
+    return WithFace(Clip::Once({{0, Stand()}, {0.12f, struck}, {0.34f, falling}, {0.5f, landed}, {0.62f, bounce},
+                                {0.85f, flat}}), Face::Hurt);
 }
 // clang-format on
 

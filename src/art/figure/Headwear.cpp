@@ -49,7 +49,8 @@ void AddCrest(Model& hair, const Outfit& outfit) {
     } else if (outfit.hair == Hair::Mohawk) {
         for (int i = 0; i < 6; ++i) AddSpike(hair, 48 + 23.0f * i, 0, color);
     } else if (outfit.hair == Hair::Buns) {
-        hair.Ball(0.11f, color, {.at = OnHead(48, 105, kScalp + 0.05f), .mirror = true});
+        hair.Ball(0.11f, color,
+                  {.at = OnHead(48, 105, kScalp + 0.05f), .sides = outfit.lowDetail ? 8 : 12, .mirror = true});
     } else if (outfit.hair == Hair::Curly) {
         hair.Ball(0.15f, color, {.at = OnHead(90, 0, 0.24f)});
         for (int i = 0; i < 7; ++i) hair.Ball(0.125f, color, {.at = OnHead(50, 360.0f * i / 7, 0.26f)});
@@ -85,11 +86,10 @@ Model UprightHat(const Outfit& outfit) {
             return hat.Tube({{0.25f, 0.17f, 0}, {0.38f, 0.23f, 0}, {0.42f, 0.38f, 0}}, {0.065f, 0.05f, 0.012f}, kCream,
                             {.mirror = true});
         case Hat::Crown:
-            hat.Cone(0.05f, 0.008f, 0.11f, kGold,
-                     {.at = {0, 0.4f, 0.15f}, .angles = {12, 0, 0}, .round = 0, .sides = 5})
+            hat.Lathe({{0.05f, 0}, {0, 0.12f}}, kGold, {.at = {0, 0.345f, 0.14f}, .angles = {12, 0, 0}, .sides = 5})
                 .Around(6);
             return hat.Cone(0.17f, 0.195f, 0.11f, kGold, {.at = {0, 0.3f, 0}, .round = 0})
-                .Ball(0.03f, color, {.at = {0, 0.31f, 0.185f}, .sides = 8});
+                .Ball(0.03f, color, {.at = {0, 0.31f, 0.185f}, .sides = outfit.lowDetail ? 4 : 8});
         case Hat::Cowboy:
             band(0.1f, 0.16f, 0.008f, outfit.trim);
             return hat
@@ -106,26 +106,26 @@ Model UprightHat(const Outfit& outfit) {
 
 Model HairModel(const Outfit& outfit) {
     const Color color = outfit.hairColor;
-    Model hair(outfit.lowDetail ? 5 : 12);
+    Model hair(outfit.lowDetail ? 6 : 12);
     if (outfit.hair == Hair::Bald) return hair;
     if (outfit.hair != Hair::Mohawk) AddShell(hair, outfit, kScalp, 0, 36, color);
     if (outfit.hair == Hair::Bob) {
         hair.Ball(0.2f, color, {.at = {0.19f, -0.04f, -0.07f}, .scale = {0.75f, 1.1f, 1}, .mirror = true})
             .Ball(0.23f, color, {.at = {0, -0.04f, -0.12f}, .scale = {1.15f, 1, 1}});
     } else if (outfit.hair == Hair::Ponytail) {
-        hair.Tube({{0, 0.1f, -0.3f}, {0, 0.08f, -0.41f}, {0, -0.06f, -0.45f}, {0, -0.22f, -0.4f}},
-                  {0.05f, 0.09f, 0.075f, 0.02f}, color);
+        const std::vector<Vec3> tail{{0, 0.02f, -0.29f}, {0, 0.02f, -0.39f}, {0, -0.1f, -0.44f}, {0, -0.26f, -0.4f}};
+        hair.Tube(outfit.lowDetail ? tail : Shapes::Curve(tail, 3), {0.05f, 0.09f, 0.075f, 0.02f}, color);
     }
     if (CoversCrown(outfit.hat)) return hair;
     AddCrest(hair, outfit);
     const bool combed = outfit.hair != Hair::Mohawk && outfit.hair != Hair::Curly && outfit.hair != Hair::Spiky;
-    if (combed && !outfit.lowDetail) AddFringe(hair, color);
+    if (combed && outfit.hat != Hat::Headband && !outfit.lowDetail) AddFringe(hair, color);
     return hair;
 }
 
 Model HatModel(const Outfit& outfit) {
     if (outfit.hat != Hat::Glasses) return Model().Add(UprightHat(outfit), {.angles = {-17, 0, 0}});
-    return Model(outfit.lowDetail ? 5 : 12)
+    return Model(outfit.lowDetail ? 4 : 12)
         .Torus(0.078f, 0.011f, outfit.hatColor, {.at = {0.105f, -0.005f, 0.29f}, .angles = {90, 16, 0}})
         .Tube({{0.18f, 0.01f, 0.265f}, {0.27f, 0.015f, 0.14f}, {0.295f, 0.015f, 0}}, {0.01f}, outfit.hatColor)
         .Mirror()

@@ -12,7 +12,7 @@ Clip Cheer() {
     const Posture up = Posture{{"Hips", kZero, {0, 0.32f, 0}}, {"Chest", {-8, 0, 4}}, {"Head", {-12, 0, 6}},
                                {"ArmR", {-8, 0, 132}}, {"ForearmR", {0, 0, 14}},
                                {"ThighR", {-6, 0, 14}}, {"ShinR", {42, 0, 0}}, {"FootR", {22, 0, 0}}}.BothSides();
-    return Clip::Stride(1.3f, {{0, down}, {0.33f, up}});
+    return WithFace(Clip::Stride(1.3f, {{0, down}, {0.33f, up}}), Face::Grin);
 }
 
 Clip Cheer2() {
@@ -22,7 +22,7 @@ Clip Cheer2() {
     const Posture raised = Stand().With(onHip).With({{"Hips", kZero, {0, 0.07f, 0}}, {"Chest", {-7, 6, 12}},
                                                      {"Head", {-12, 10, 8}}, {"ArmR", {-12, 0, 140}}, {"ForearmR", {0, 0, 10}},
                                                      {"ThighL", {-48, -10, 0}}, {"ShinL", {80, 0, 0}}, {"FootR", {25, 0, 0}}});
-    return Clip::Loop(0.8f, {{0, pulled}, {0.24f, raised}, {0.46f, raised}});
+    return WithFace(Clip::Loop(0.8f, {{0, pulled}, {0.24f, raised}, {0.46f, raised}}), Face::Grin);
 }
 
 Clip Dance() {
@@ -32,7 +32,7 @@ Clip Dance() {
         {"ArmR", {-15, 0, 124}}, {"ForearmR", {0, 0, 8}}, {"ArmL", {12, 0, -50}}, {"ForearmL", {-15, 0, 85}}};
     const Posture dip = Crouch(32).With(Posture{{"Chest", {10, 0, 0}}, {"Head", {6, 0, 0}},
                                                 {"ArmR", {-25, 0, 40}}, {"ForearmR", {-95, 0, 0}}}.BothSides());
-    return Clip::Stride(1.1f, {{0, point}, {0.1f, point}, {0.32f, dip}});
+    return WithFace(Clip::Stride(1.1f, {{0, point}, {0.1f, point}, {0.32f, dip}}), Face::Grin);
 }
 
 Clip Sulk() {
@@ -40,7 +40,7 @@ Clip Sulk() {
                                                   {"ArmR", {-18, 0, 7}}, {"ForearmR", {-4, 0, 0}}}.BothSides());
     const Posture sigh = slump.With({{"Chest", {9, 0, 0}}, {"Head", {14, 0, 0}},
                                      {"ThighR", {-28, 0, 3}}, {"ShinR", {30, 0, 0}}, {"FootR", {12, 0, 0}}});
-    return Clip::Stride(3, {{0, slump}, {0.8f, sigh}});
+    return WithFace(Clip::Stride(3, {{0, slump}, {0.8f, sigh}}), Face::Sad);
 }
 // clang-format on
 
