@@ -35,7 +35,7 @@ void ShieldPlayer::OnCreate() {
 }
 
 void ShieldPlayer::OnFrame() {
-    hpUI->Owner().SetPosition(WithZ(Camera::Main().WorldToScreen(Owner().Position() + kUp * kHealthBarHeight), 0));
+    hpUI->SetPosition(WithZ(Camera::Main().WorldToScreen(Owner().Position() + kUp * kHealthBarHeight), 0));
 }
 
 void ShieldPlayer::SetEnergy(int energy) {
@@ -58,7 +58,7 @@ void ShieldPlayer::OnTriggerBegin(Collider& other) {
 void ShieldPlayer::OnDie() {
     if (!isAlive || thrower_->invisible || !GameManager::IsPhase(GamePhase::GAME)) return;
     --hp;
-    hpUI->value = static_cast<float>(hp) / static_cast<float>(maxHp);
+    hpBar->value = static_cast<float>(hp) / static_cast<float>(maxHp);
     if (hp > 0) {
         animator->SetTrigger("Hurt");
     } else {

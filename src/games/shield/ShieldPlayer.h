@@ -17,7 +17,8 @@ public:
 
     Ref<Animator> animator;
     Ref<Object> shield;
-    Ref<Slider> hpUI;
+    Ref<Object> hpUI;  ///< Kept over the player's head, with the bar on it.
+    Ref<Slider> hpBar;
     int maxHp = 10;
     int hp = 10;
     bool isAlive = true;

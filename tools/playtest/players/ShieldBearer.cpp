@@ -24,11 +24,6 @@ Vec3 Toward(const Object& object) {
     return WithY(object.Position() - Here(), 0);
 }
 
-bool IsSafe(const Layout& layout, Cell cell) {
-    const Tile tile = layout.At(cell);
-    return tile != Tile::Water && tile != Tile::Hedge && tile != Tile::Spikes;
-}
-
 /// The middle of the next tile on the shortest safe way to a tile of that kind.
 Vec3 NextStep(const Layout& layout, Tile goal) {
     const Cell here = layout.CellAt(Here());
@@ -39,7 +34,7 @@ Vec3 NextStep(const Layout& layout, Tile goal) {
         for (const Cell& step : {Cell(0, 1), Cell(1, 0), Cell(-1, 0), Cell(0, -1)}) {
             const Cell next = reached[i] + step;
             if (next == here) return layout.PlaceOf(reached[i]);
-            if (IsSafe(layout, next) && std::ranges::count(reached, next) == 0) reached.push_back(next);
+            if (layout.IsOpen(next) && std::ranges::count(reached, next) == 0) reached.push_back(next);
         }
     }
     return layout.PlaceOf(here);

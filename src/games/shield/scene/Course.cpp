@@ -93,7 +93,10 @@ void AddFinish(Object& level, const Layout& layout) {
     Object& finish = Art::Place(level, MeshOf<FinishMat>(), place).SetLayer(Layer::kZone);
     finish.name = finish.tag = "Finish";
     finish.Add<BoxCollider>(Vec3{kFinishWidth, 3, 1}, Vec3{0, 1.5f, 0.8f});
-    Art::Place(level, MeshOf<Gatehouse>(), WithZ(place, layout.PlaceOf(Cell(0, 0)).z + kTile / 2), 0, 1, {.glow = 0.2f});
+
+    const Vec3 gate = WithZ(place, layout.PlaceOf(Cell(0, 0)).z + kTile / 2);
+    Art::Place(level, MeshOf<Gatehouse>(), gate, 0, 1, {.glow = 0.35f});
+    Art::Place(level, MeshOf<Bailey>(), gate, 0, 1, {.gloss = 0});
 }
 
 void Furnish(Object& level, Tile tile, Vec3 place, const Garrison& garrison) {

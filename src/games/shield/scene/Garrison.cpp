@@ -22,8 +22,8 @@ namespace {
 
 constexpr Art::Outfit kLivery{.top = Art::Top::Jacket,
                               .topColor = Art::kRed,
-                              .pantsColor = Art::kInk,
-                              .hat = Art::Hat::Beanie,
+                              .pantsColor = Art::kRed.Darker(0.45f),
+                              .hat = Art::Hat::Horns,
                               .hatColor = Art::kRed,
                               .shoes = Art::Shoes::Boots,
                               .shoeColor = Art::kBark,
@@ -48,7 +48,7 @@ Object& AddArcher(const Art::Outfit& outfit) {
     archer.collider = object.Add<CapsuleCollider>(0.45f, 2.1f, Vec3{0, 1.05f, 0});
     archer.animator = figure.Anim();
     archer.mr = figure.View();
-    archer.materials = {archer.mr->material, Material{.color = Color::Hex(0x8F9BB8), .gloss = 0}};
+    archer.materials = {archer.mr->material, Material{.color = Color::Hex(0xB4C4E6), .glow = 0.2f, .gloss = 0}};
     archer.shootPos = object.AddChild("ShootPos", {0, kFlightHeight, 0.6f});
     // Any slower, and the knight has walked past before the first arrow is on the string.
     archer.fieldOfView = 8;
@@ -87,7 +87,12 @@ Object& AddBarrel() {
     Object& explosion = Scene::AddTemplate("Blast");
     explosion.Add<Art::SoundOnEnable>(Art::Sounds::Explosion());
     Object& center = explosion.AddChild("Center", {0, 0.7f, 0});
-    Art::AddExplosion(center).SetScale(1.8f);
+    Art::AddExplosion(center).SetScale(1.6f);
+    // In slow motion the usual smoke would hide the knight for seconds.
+    ParticleOptions& smoke = center.Find("Smoke")->Get<Particles>()->options;
+    smoke.size = {0.3f, 0.6f};
+    smoke.lifetime = {0.4f, 0.7f};
+    smoke.colorOverLife = {};
     Art::AddShockWave(center, Art::kOrange).SetScale(2.5f);
     Art::AddDebris(center, Art::kRed, 0.7f).SetScale(1.4f);
     PlayOnEnable(explosion);

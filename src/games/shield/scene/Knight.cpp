@@ -19,7 +19,7 @@ namespace {
 constexpr Art::Outfit kArmour{.top = Art::Top::Armor,
                               .topColor = Art::kBlue,
                               .hat = Art::Hat::Helmet,
-                              .hatColor = Art::kBlue,
+                              .hatColor = Color::Hex(0xDCE6F7),
                               .shoes = Art::Shoes::Boots,
                               .shoeColor = Art::kBark,
                               .trim = Art::kGold};
@@ -46,7 +46,7 @@ Object& AddShield(Object& hand) {
     shield.Add<MeshView>(MeshOf<RoundShield>(), Material{.glow = 0.2f, .gloss = 0.8f});
     shield.Add<Body>().SetKinematic();
     // Round, so that it covers the knight's whole front however the arm swings.
-    shield.Add<SphereCollider>(0.62f, Vec3{0, 0.1f, 0}).SetTrigger();
+    shield.Add<SphereCollider>(0.62f, Vec3{0, -0.05f, 0}).SetTrigger();
     shield.AddChild("Rim").SetLayer(Layer::kRim).Add<BoxCollider>(Vec3{1.15f, 0.16f, 1.15f});
 
     auto& weapon = shield.Add<WeaponScript>();
@@ -73,8 +73,9 @@ ThrowController& AddThrower(Object& knight, const Art::Figure& figure) {
     Object& chest = knight.AddChild("Thrower", {0, kFlightHeight, 0});
     auto& thrower = chest.Add<ThrowController>();
     thrower.animator = figure.Anim();
-    // The shield faces along the forearm, and leans back to show itself to the camera.
-    thrower.hand = figure.SocketAt(Art::Socket::RightHand).AddChild("Grip", {0, 0, 0.14f}).SetLocalAngles({80, 18, 0});
+    // The shield faces along the forearm, and leans forward to show itself to the camera.
+    thrower.hand =
+        figure.SocketAt(Art::Socket::RightHand).AddChild("Grip", {0.06f, 0.05f, 0.3f}).SetLocalAngles({118, 18, 0});
     thrower.throwPoint = chest.AddChild("ThrowPoint", {0, 0, 0.8f});
     thrower.curvePoint = chest.AddChild("CurvePoint", {3.5f, 0.3f, 2.5f});
     // From the middle of a troop, one orbit mows down the whole ring.
@@ -87,8 +88,9 @@ ThrowController& AddThrower(Object& knight, const Art::Figure& figure) {
     thrower.glowParticle = AddGlints(shield, "Glow", Art::kYellow);
     thrower.trailParticle = AddGlints(shield, "Wake", Art::kBlue);
     thrower.catchParticle = Art::AddTwinkle(*thrower.hand, kWhite).SetScale(0.6f);
-    thrower.trailRenderer = shield.AddChild("Trail", {0, -0.2f, 0})
-                                .Add<Trail>(TrailOptions{.width = 0.9f, .seconds = 0.35f, .colors = {{Art::kBlue, Art::kViolet}}});
+    thrower.trailRenderer =
+        shield.AddChild("Trail", {0, -0.2f, 0})
+            .Add<Trail>(TrailOptions{.width = 0.9f, .seconds = 0.35f, .colors = {{Art::kBlue, Art::kViolet}}});
     thrower.trailRenderer->emitting = false;
     return thrower;
 }
@@ -100,26 +102,28 @@ Object& AddKnight(Vec3 position, Object& widgets) {
     knight.tag = "Player";
     Art::Figure& figure = Art::AddFigure(knight, kArmour, KnightMoves());
     figure.Owner().SetLocalScale(kFigureScale);
+    Art::Place(figure.SocketAt(Art::Socket::Head), MeshOf<Plume>());
     AddWalker(knight, figure.Anim());
     ThrowController& thrower = AddThrower(knight, figure);
 
     auto& player = knight.Add<ShieldPlayer>();
     player.animator = figure.Anim();
     player.shield = thrower.weapon;
-    player.hpUI = Ui::AddSlider(widgets, {}, {150, 28}, Art::kMint);
-    player.hpUI->value = 1;
-    player.hpUI->padding = 4;
+    player.hpUI = widgets.AddChild("Health");
+    player.hpBar = Ui::AddSlider(*player.hpUI, {0, 62}, {150, 28}, Art::kMint);
+    player.hpBar->value = 1;
+    player.hpBar->padding = 4;
 
     auto& show = knight.Add<KnightShow>();
     show.figure = figure;
     show.thrower = thrower;
-    show.energyBar = Ui::AddSlider(player.hpUI->Owner(), {0, 24}, {120, 18}, Art::kYellow);
+    show.energyBar = Ui::AddSlider(player.hpBar->Owner(), {0, 24}, {120, 18}, Art::kYellow);
     show.energyBar->max = ShieldPlayer::kOrbitEnergy;
     show.energyBar->padding = 3;
     show.charged = AddGlints(*thrower.weapon, "Charged", Art::kGold);
     show.blockSparks = Art::AddSparks(*thrower.weapon).SetScale(0.6f);
     show.aura = Art::Place(knight, MeshOf<Aura>(), {0, 1.05f, 0}, 0, 1,
-                           {.color = Art::kYellow.WithAlpha(0.3f), .glow = 0.8f, .gloss = 1});
+                           {.color = Art::kYellow.WithAlpha(0.22f), .glow = 0.8f, .gloss = 1});
     return knight;
 }
 

@@ -55,7 +55,7 @@ void KnightShow::ShowHealth(int hp) {
     if (hp >= std::exchange(hp_, hp)) return;
     tint = Art::kCoral;
     Audio::Play(Art::Sounds::Hit());
-    if (hp <= kLowHealth) ShieldPlayer::Instance().hpUI->color = Art::kRed;
+    if (hp <= kLowHealth) ShieldPlayer::Instance().hpBar->color = Art::kRed;
 }
 
 void KnightShow::SoundThrows() {
@@ -66,7 +66,7 @@ void KnightShow::SoundThrows() {
 void KnightShow::TakeLeave(bool won) {
     over_ = true;
     Owner().Get<SlideMoveTopDown>()->SetEnabled(false);
-    ShieldPlayer::Instance().hpUI->Owner().SetActive(false);
+    ShieldPlayer::Instance().hpUI->SetActive(false);
     figure->Anim().speed = 1;
     figure->Anim().SetTrigger(won ? "Cheer" : "Die");
     if (won) Tween::Rotate(figure->Owner(), {0, 180, 0}, 0.4f);

@@ -10,10 +10,13 @@ constexpr std::string_view kTileLetters = "~.#^oATBSF";
 constexpr int kMostColumns = 9, kMostRows = 36;
 
 bool HasRoomForTroop(const Layout& layout, Cell center) {
-    return std::ranges::all_of(layout.Cells(), [&](Cell cell) {
-        const Tile tile = layout.At(cell);
-        return Length(Vec2(cell - center)) > 2.5f || (tile != Tile::Water && tile != Tile::Hedge && tile != Tile::Spikes);
-    }) && center.x >= 2 && center.x < layout.Width() - 2 && center.y >= 2 && center.y < layout.Depth() - 2;
+    for (int x = -2; x <= 2; ++x) {
+        for (int y = -2; y <= 2; ++y) {
+            const bool isCorner = std::abs(x * y) == 4;
+            if (!isCorner && !layout.IsOpen(center + Cell(x, y))) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -21,6 +24,11 @@ bool HasRoomForTroop(const Layout& layout, Cell center) {
 Tile Layout::At(Cell cell) const {
     const bool inside = cell.x >= 0 && cell.x < Width() && cell.y >= 0 && cell.y < Depth();
     return inside ? static_cast<Tile>(rows[cell.y][cell.x]) : Tile::Water;
+}
+
+bool Layout::IsOpen(Cell cell) const {
+    const Tile tile = At(cell);
+    return tile != Tile::Water && tile != Tile::Hedge && tile != Tile::Spikes;
 }
 
 Vec3 Layout::PlaceOf(Cell cell) const {

@@ -37,6 +37,8 @@ struct Layout {
     int Depth() const { return Count(rows); }
     /// Water all round.
     Tile At(Cell cell) const;
+    /// Safe to stand on.
+    bool IsOpen(Cell cell) const;
     Vec3 PlaceOf(Cell cell) const;
     Cell CellAt(Vec3 place) const;
     std::vector<Cell> Cells() const;

@@ -28,7 +28,8 @@ Model Tower() {
 }  // namespace
 
 Model RoundShield() {
-    const Model studs = Model().Ball(0.055f, kCream, {.at = {0, 0, 0.56f}, .scale = {1, 1.8f, 1}, .sides = 6}).Around(8);
+    const Model studs =
+        Model().Ball(0.055f, kCream, {.at = {0, 0, 0.56f}, .scale = {1, 1.8f, 1}, .sides = 6}).Around(8);
     return Model(Shapes::kHigh)
         .Cylinder(0.56f, 0.1f, kBlue)
         .Torus(0.56f, 0.075f, kGold)
@@ -59,6 +60,11 @@ Model Quiver() {
                               .Cylinder(0.11f, 0.55f, kBark, {.round = 0})
                               .Cone(0.03f, 0.08f, 0.25f, kCream, {.at = {0.05f, 0.38f, 0}, .round = 0, .mirror = true});
     return Model().Add(upright, {.at = {0, 0, -0.1f}, .angles = {-12, 0, -28}});
+}
+
+Model Plume() {
+    return Model().Tube(Shapes::Curve({{0, 0, 0.08f}, {0, 0.2f, -0.02f}, {0, 0.18f, -0.26f}, {0, -0.06f, -0.42f}}),
+                        {0.06f, 0.13f, 0.05f}, {kBlue, kBlue.Lighter(0.25f)});
 }
 
 Model PowderKeg() {
@@ -117,6 +123,16 @@ Model Gatehouse() {
         .Extrude(Outlines::Rectangle({2.8f, 3.8f}, 1.35f), 0.36f, {kBark, kWood}, {.at = {0, 1, 0}});
 }
 
+Model Bailey() {
+    return Model()
+        .Add(BlossomTree(), {.at = {3, 0, 7.5f}})
+        .Add(Tree(), {.at = {6.5f, 0, 5}})
+        .Add(Tent(), {.at = {4, 0, 12}})
+        .Mirror()
+        .Box({40, 1, 40}, kGrass, {.at = {0, -0.5f, 20.5f}, .round = 0})
+        .Box({2.6f, 1, 40}, kSand, {.at = {0, -0.48f, 20.5f}, .round = 0});
+}
+
 Model Tent() {
     return Model(Shapes::kLow)
         .Cylinder(1.2f, 1.2f, kCream, {.at = {0, 0.6f, 0}})
@@ -146,7 +162,8 @@ Model Ripples() {
     constexpr Color kFoam = kWater.Lighter(0.5f);
     return Model()
         .Extrude(Outlines::Rectangle({1.1f, 0.12f}, 0.05f), 0.03f, kFoam, {.angles = {90, 0, 0}})
-        .Extrude(Outlines::Rectangle({0.6f, 0.12f}, 0.05f), 0.03f, kFoam, {.at = {0.5f, 0, -0.3f}, .angles = {90, 0, 0}});
+        .Extrude(Outlines::Rectangle({0.6f, 0.12f}, 0.05f), 0.03f, kFoam,
+                 {.at = {0.5f, 0, -0.3f}, .angles = {90, 0, 0}});
 }
 
 }  // namespace ShieldGame

@@ -15,6 +15,8 @@ Model Bow();
 /// Centred, pointing along z.
 Model FeatheredArrow();
 Model Quiver();
+/// For the top of a helmet.
+Model Plume();
 Model PowderKeg();
 
 // ---- One tile each, with the floor at y = 0
@@ -30,6 +32,8 @@ Model Battlement();
 
 /// Stands on its origin, facing -z, with walls to either side.
 Model Gatehouse();
+/// The lawn and trees behind the gatehouse.
+Model Bailey();
 Model Tent();
 /// Float at y = 0.
 Model LilyPads();

@@ -35,7 +35,7 @@ Clip DrawAndLoose() {
 // clang-format on
 
 Clip TakeAim() {
-    return WithFace(Clip::Loop(1.4f, {{0, BowRaised()}, {0.7f, BowRaised().With({{"Chest", {-4, 48, 0}}})}}), Face::Angry);
+    return Clip::Loop(1.4f, {{0, BowRaised()}, {0.7f, BowRaised().With({{"Chest", {-4, 48, 0}}})}});
 }
 
 }  // namespace

@@ -28,15 +28,15 @@ void SetUpLayers() {
 }
 
 void AddCameras(ShieldGameManager& manager, Object& knight) {
-    auto& play = Scene::Add("PlayCamera").SetLocalAngles({50, 0, 0}).Add<CameraRig>();
+    auto& play = Scene::Add("PlayCamera").SetLocalAngles({54, 0, 0}).Add<CameraRig>();
     play.follow = knight;
-    play.offset = {0, 18, -12.6f};
+    play.offset = {0, 19, -10.2f};
     play.damping = Vec3(0.25f);
     play.fieldOfView = 46;
 
     auto& win = Scene::Add("WinCamera").SetLocalAngles({20, 0, 0}).Add<CameraRig>();
     win.follow = knight;
-    win.offset = {0, 5.6f, -12};
+    win.offset = {0, 5.35f, -12};
     win.fieldOfView = 50;
     win.SetEnabled(false);
     manager.vcams = {play, win};
