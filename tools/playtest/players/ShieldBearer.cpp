@@ -51,6 +51,16 @@ std::optional<Vec3> Threat() {
     return nearest;
 }
 
+/// With a volley in the air the shield is better kept in the hand, unless a throw would be an orbit.
+bool IsSafeToThrow() {
+    const auto isComing = [](const Ref<Arrow>& arrow) {
+        const Vec3 way = Toward(arrow->Owner());
+        return arrow->isActivated && Length(way) < 12 && Angle(arrow->Owner().Forward(), -way) < 30;
+    };
+    return ShieldPlayer::Instance().Energy() >= ShieldPlayer::kOrbitEnergy ||
+           std::ranges::count_if(Scene::FindAll<Arrow>(), isComing) < 3;
+}
+
 /// The way to a barrel in reach, or else to the nearest archer that is not left behind.
 std::optional<Vec3> Target() {
     for (const Ref<Object>& barrel : Scene::FindAllTagged("ExplosiveBarrel")) {
@@ -77,7 +87,7 @@ Routine ShieldBearer::Play() {
         const std::optional<Vec3> threat = Threat(), target = Target();
         if (armed && threat) {
             co_await Push(*threat, kTurn);
-        } else if (armed && target) {
+        } else if (armed && target && IsSafeToThrow()) {
             co_await Push(*target, kTurn);
             finger.Lift();
             co_await RealSeconds(0.35f);
