@@ -1,5 +1,7 @@
 #include "games/shield/scene/Layouts.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/Assets.h"
 
 namespace ShieldGame {
