@@ -8,6 +8,7 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -19,6 +20,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"shield", {ShieldGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},

@@ -6,6 +6,7 @@
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -31,6 +32,7 @@ const std::vector<Row>& Table() {
         {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"shield", Make<ShieldBearer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
