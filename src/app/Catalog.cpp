@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -10,6 +11,7 @@ namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
+        {"hero", {HeroGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
     };

@@ -1,5 +1,6 @@
 #include "playtest/Players.h"
 
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/VantilePlayer.h"
@@ -22,6 +23,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
+        {"hero", Make<HeroPlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"pancake", Make<PancakePlayer>},
     };
