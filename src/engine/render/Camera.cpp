@@ -1,7 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <ranges>
-
 #include "engine/core/Screen.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/scene/Scene.h"
@@ -32,8 +30,8 @@ Camera& Camera::Main() {
 }
 
 Ref<Camera> Camera::FindMain() {
-    for (const Ref<Camera>& camera : std::views::reverse(All())) {
-        if (!camera->target) return camera;
+    for (auto camera = All().rbegin(); camera != All().rend(); ++camera) {
+        if (!(*camera)->target) return *camera;
     }
     return nullptr;
 }

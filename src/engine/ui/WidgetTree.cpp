@@ -1,7 +1,5 @@
 #include "engine/ui/WidgetTree.h"
 
-#include <ranges>
-
 #include "engine/scene/Scene.h"
 #include "engine/ui/Fade.h"
 
@@ -19,7 +17,9 @@ const std::vector<ShownWidget>& WidgetTree::Shown() {
 }
 
 Widget* WidgetTree::CatcherAt(Vec2 point, const Object* ignored) {
-    for (const auto& [widget, inherited] : std::views::reverse(Shown())) {
+    const std::vector<ShownWidget>& shown = Shown();
+    for (int i = Count(shown) - 1; i >= 0; --i) {
+        const auto& [widget, inherited] = shown[i];
         if (!widget->Catches() || !inherited.clip.Contains(point) || !widget->Contains(point)) continue;
         if (!ignored || !widget->Owner().IsWithin(*ignored)) return widget;
     }

@@ -1,5 +1,7 @@
 #include "framework/ui/GameComplete.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "framework/BigNumberExpress.h"
 #include "framework/GameManager.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/InGameUI.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "engine/input/Input.h"

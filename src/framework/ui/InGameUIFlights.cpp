@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tweens/Tween.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/LeaderBoardUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/tweens/Tween.h"
 #include "framework/GameManager.h"
 #include "framework/RandomNames.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/ProgressBar.h"
 
+#include <fmt/format.h>
+
 #include "framework/GameManager.h"
 
 namespace Tarvo {

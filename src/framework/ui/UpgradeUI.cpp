@@ -1,5 +1,7 @@
 #include "framework/ui/UpgradeUI.h"
 
+#include <fmt/format.h>
+
 #include "framework/BigNumberExpress.h"
 #include "framework/GameManager.h"
 
