@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/figure/Outfit.h"
 #include "engine/animation/StateMachine.h"
 
 namespace Tarvo::Art {
@@ -43,6 +44,11 @@ Clip Dance();
 Clip Sulk();
 Clip Sit();
 }  // namespace Clips
+
+/// A Figure pulls this face while it is in the clip's state. The stock clips that need one have it.
+Clip WithFace(const Clip& clip, Face face);
+/// The face that such a clip's event asks for.
+std::optional<Face> FaceOfEvent(std::string_view event);
 
 /// Chest, head and arms: `machine.Overlay("Throw", Clips::Throw().Only(UpperBody()))`.
 std::vector<std::string> UpperBody();

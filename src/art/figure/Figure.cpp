@@ -28,12 +28,29 @@ Figure& AddFigure(Object& parent, const Outfit& outfit, StateMachinePtr machine)
 
 void Figure::Wear(const Outfit& outfit) {
     outfit_ = outfit;
+    pulledIn_.reset();
     view_->mesh = FigureMesh(outfit);
 }
 
 void Figure::SetFace(Face face) {
     outfit_.face = face;
     Wear(outfit_);
+}
+
+void Figure::PullFace(Face face) {
+    if (outfit_.lowDetail || outfit_.face != Face::Smile) return;
+    Outfit pulled = outfit_;
+    pulled.face = face;
+    view_->mesh = FigureMesh(pulled);
+    pulledIn_ = animator_->StateName();
+}
+
+void Figure::OnClipEvent(std::string_view name) {
+    if (const std::optional<Face> face = FaceOfEvent(name)) PullFace(*face);
+}
+
+void Figure::OnLateFrame() {
+    if (pulledIn_ && *pulledIn_ != animator_->StateName()) Wear(outfit_);
 }
 
 Object& Figure::AddGarment(Garment garment, const Outfit& outfit) {

@@ -15,7 +15,7 @@ enum class Socket { RightHand, LeftHand, Head, Back };
 
 /// The toy person of every game: 1.8 tall, facing +z, with its origin between its feet. Its object also has the
 /// Animator and the SkinnedMeshView, and can be copied, scaled and pooled like any other.
-class Figure final : public Component {
+class Figure final : public Component, public ClipListener {
 public:
     Animator& Anim() const { return *animator_; }
     SkinnedMeshView& View() const { return *view_; }
@@ -24,13 +24,19 @@ public:
 
     const Outfit& Wearing() const { return outfit_; }
     void Wear(const Outfit& outfit);
+    /// For good. Any face but the smile also overrules PullFace, and so the clips.
     void SetFace(Face face);
+    /// Until the animator changes state. Crowds keep their faces, and so their draw calls.
+    void PullFace(Face face);
     /// One piece of `outfit` as an object of its own, to be switched on and off over a figure that is bare there. Give
     /// it the figure's physique.
     Object& AddGarment(Garment garment, const Outfit& outfit);
 
     /// Returns every bone to its rest pose.
     void Straighten();
+
+    void OnClipEvent(std::string_view name) override;
+    void OnLateFrame() override;
 
 private:
     friend Figure& AddFigure(Object& parent, const Outfit& outfit, StateMachinePtr machine);
@@ -40,6 +46,7 @@ private:
     void AddLimbs();
 
     Outfit outfit_;
+    std::optional<std::string> pulledIn_;  ///< The state in which a face was pulled.
     Ref<Animator> animator_;
     Ref<SkinnedMeshView> view_;
     std::array<Ref<Object>, 4> sockets_;

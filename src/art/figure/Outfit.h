@@ -4,6 +4,7 @@
 
 namespace Tarvo::Art {
 
+/// A bare top or bare pants leave a plain vest and shorts.
 enum class Top { Bare, Tee, Sweater, Tank, Stripes, Jacket, Dress, Armor, Swimsuit };
 enum class Pants { Bare, Trousers, Shorts, Skirt, Trunks, SwimRing };
 enum class Hair { Bald, Short, Spiky, Bob, Ponytail, Buns, Curly, Mohawk };
@@ -36,7 +37,7 @@ struct Outfit {
     Brows brows = Brows::Soft;
     Face face = Face::Smile;
     Physique physique = Physique::Regular;
-    bool lowDetail = false;  ///< For crowds: about 900 triangles.
+    bool lowDetail = false;  ///< For crowds: 700 to 950 triangles.
 
     /// The same person in a toy's striped bathing costume.
     Outfit InSwimwear(Color color = kCoral) const;

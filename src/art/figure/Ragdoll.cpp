@@ -1,5 +1,6 @@
 #include "art/figure/Ragdoll.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Physics.h"
 
@@ -11,17 +12,19 @@ constexpr float kDrag = 0.05f;
 /// Stands in for the stiffness of joints; without it the round head rocks for ever.
 constexpr float kAngularDrag = 4;
 constexpr float kMaxAngularSpeed = 20;
+constexpr float kCalmSpeed = 0.12f, kCalmSecondsToSleep = 0.6f;
 
 /// Builds the bodies. Masses are shares of the whole, kept close together because joints between unequal masses sag.
 struct Rigger {
     Figure& figure;
     float mass;
     std::vector<Ref<Body>> bodies;
+    std::vector<Ref<Collider>> colliders;
 
     template <class Shape, class... Args>
     Object& AddBody(Bone bone, float share, Args... shape) {
         Object& object = figure.BoneAt(bone);
-        object.Add<Shape>(shape...);
+        colliders.emplace_back(object.Add<Shape>(shape...));
         Body& body = object.Add<Body>().SetKinematic().SetMass(mass * share);
         bodies.emplace_back(body.SetDrag(kDrag).SetAngularDrag(kAngularDrag).SetMaxAngularSpeed(kMaxAngularSpeed));
         return object;
@@ -55,6 +58,7 @@ struct Rigger {
         Swivel(AddLimb(own(Bone::ThighR), 0.09f, 0.09f, 0, 0.32f),
                {.swing = 60, .twist = 25, .lean = {-25, 0, 12 * side}});
         Hinge(AddLimb(own(Bone::ShinR), 0.07f, 0.09f, 0, 0.38f), {0, 130});
+        colliders.emplace_back(figure.BoneAt(own(Bone::FootR)).Add<SphereCollider>(0.08f, Vec3(0, -0.03f, 0.11f)));
     }
 };
 
@@ -69,6 +73,7 @@ Ragdoll& AddRagdoll(Figure& figure, float mass) {
     Ragdoll& ragdoll = figure.Owner().Add<Ragdoll>();
     ragdoll.figure_ = figure;
     ragdoll.bodies_ = std::move(rigger.bodies);
+    ragdoll.colliders_ = std::move(rigger.colliders);
     return ragdoll;
 }
 
@@ -76,11 +81,22 @@ void Ragdoll::OnCreate() {
     Physics::SetSubsteps(kSubsteps);
 }
 
-void Ragdoll::GoLimp(Vec3 velocity) {
+void Ragdoll::OnPhysicsStep() {
+    const auto isCalm = [](const Ref<Body>& body) {
+        return body && !body->IsKinematic() && Length(body->Velocity()) < kCalmSpeed;
+    };
+    calmSeconds_ = std::ranges::all_of(bodies_, isCalm) && !Hips().IsAsleep() ? calmSeconds_ + Time::Delta() : 0;
+    if (calmSeconds_ < kCalmSecondsToSleep) return;
+    for (const Ref<Body>& body : bodies_) body->Sleep();
+}
+
+void Ragdoll::GoLimp(Vec3 velocity, Vec3 spin) {
     SetMode(Mode::Limp);
+    figure_->PullFace(Face::Surprised);
+    for (const Ref<Collider>& collider : colliders_) collider->SetEnabled(true);
     for (const Ref<Body>& body : bodies_) {
-        body->Owner().Get<Collider>()->SetEnabled(true);
-        body->AddVelocity(velocity);
+        body->AddVelocity(velocity + Cross(spin, body->Owner().Position() - Hips().Owner().Position()));
+        body->AddTorque(spin, Push::VelocityChange);
     }
 }
 
@@ -91,10 +107,11 @@ void Ragdoll::Freeze() {
 void Ragdoll::Recover() {
     SetMode(Mode::Animated);
     figure_->Straighten();
+    figure_->Wear(figure_->Wearing());
 }
 
 void Ragdoll::Ignore(const Collider& other) const {
-    for (const Ref<Body>& body : bodies_) Physics::IgnorePair(*body->Owner().Get<Collider>(), other);
+    for (const Ref<Collider>& collider : colliders_) Physics::IgnorePair(*collider, other);
 }
 
 void Ragdoll::SetMode(Mode mode) {

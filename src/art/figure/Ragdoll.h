@@ -19,8 +19,9 @@ public:
     /// The body that carries the bone.
     Body& BodyOf(Bone bone) const { return *figure_->BoneAt(bone).GetAbove<Body>(); }
 
-    /// Switches the animator off, falls from the present pose, and adds `velocity` to every body.
-    void GoLimp(Vec3 velocity = kZero);
+    /// Switches the animator off, falls from the present pose, and adds `velocity` to every body. `spin` tumbles it
+    /// about the hips, in radians per second.
+    void GoLimp(Vec3 velocity = kZero, Vec3 spin = kZero);
     /// Stops dead as it lies.
     void Freeze();
     /// Back to the animator, at the figure's object.
@@ -30,6 +31,8 @@ public:
 
     /// Asks for the substeps that keep the joints closed.
     void OnCreate() override;
+    /// Puts a body that has all but stopped to sleep; left alone, its round parts would creep for many seconds.
+    void OnPhysicsStep() override;
 
 private:
     friend Ragdoll& AddRagdoll(Figure& figure, float mass);
@@ -38,7 +41,9 @@ private:
 
     Ref<Figure> figure_;
     std::vector<Ref<Body>> bodies_;
+    std::vector<Ref<Collider>> colliders_;
     Mode mode_ = Mode::Animated;
+    float calmSeconds_ = 0;
 };
 
 /// Adds it to the figure's object. Do this before posing bones by hand, and before adding a ShooterAnim during play.

@@ -1,0 +1,79 @@
+// Dealing blows and taking them. Pitch swings a hanging limb backward; roll lifts a right one outward.
+#include "art/figure/Clips.h"
+
+namespace Tarvo::Art::Clips {
+
+using namespace Postures;
+
+// clang-format off
+namespace {
+
+/// Left foot forward.
+Posture Braced() {
+    return Stand().With({{"Hips", kZero, {0, -0.04f, 0}},
+                         {"ThighL", {-28, 0, -7}}, {"ShinL", {28, 0, 0}}, {"FootL", {0, 0, 7}},
+                         {"ThighR", {10, 12, 7}}, {"ShinR", {18, 0, 0}}, {"FootR", {-26, 0, -7}}});
+}
+
+Posture Aiming() {
+    return Braced().With(AimingArms()).With({{"Head", {2, 0, -5}}});
+}
+
+}  // namespace
+
+Clip Aim() {
+    return Clip::Loop(1.8f, {{0, Aiming()}, {0.9f, Aiming().With({{"Chest", {-2, 0, 0}}, {"Head", {4, 0, -7}}})}});
+}
+
+Clip Shoot() {
+    const Posture kick = Aiming().With({{"Chest", {-10, 4, 0}}, {"Head", {-2, 0, -3}}, {"ArmR", {-78, 0, 0}},
+                                        {"ForearmR", {-36, 0, 0}}, {"ForearmL", {-42, 0, 14}}});
+    return Clip::Once({{0, Aiming()}, {0.06f, kick}, {0.3f, Aiming()}});
+}
+
+Clip Throw() {
+    const Posture windUp = Braced().With({{"Chest", {-12, 42, 0}}, {"Head", {4, -36, 0}},
+                                          {"ArmR", {-115, 75, 0}}, {"ForearmR", {-70, 0, 0}},
+                                          {"ArmL", {-72, -25, 0}}, {"ForearmL", {-20, 0, 0}}});
+    const Posture release = Braced().With({{"Chest", {10, -14, 0}}, {"Head", {-8, 12, 0}},
+                                           {"ArmR", {-122, 26, 0}}, {"ForearmR", {-12, 0, 0}},
+                                           {"ArmL", {0, 0, -30}}, {"ForearmL", {-60, 0, 0}}});
+    const Posture follow = Braced().With({{"Chest", {24, -36, 0}}, {"Head", {-16, 28, 0}}, {"ArmR", {-55, -5, 0}},
+                                          {"ArmL", {35, 0, -28}}, {"ForearmL", {-55, 0, 0}}, {"ShinR", {42, 0, 0}}});
+    return Clip::Once({{0, Stand()}, {0.2f, windUp}, {0.3f, release}, {0.42f, follow}, {0.7f, Stand()}})
+        .WithEvent(0.3f, "Release");
+}
+
+Clip Punch() {
+    const Posture guard = Braced().With(Posture{{"ArmR", {-25, 0, 16}}, {"ForearmR", {-105, 0, 0}}}.BothSides());
+    const Posture cocked = guard.With({{"Chest", {-4, 32, 0}}, {"Head", {4, -26, 0}}, {"ArmR", {38, 0, 28}}});
+    const Posture blow = guard.With({{"Hips", kZero, {0, -0.05f, 0.09f}}, {"Chest", {14, -36, 0}}, {"Head", {-8, 30, 0}},
+                                     {"ArmR", {-100, 30, 0}}, {"ForearmR", {-4, 0, 0}}, {"ArmL", {22, 0, -22}}});
+    return Clip::Once({{0, guard}, {0.11f, cocked}, {0.2f, blow}, {0.27f, blow}, {0.5f, guard}}).WithEvent(0.2f, "Hit");
+}
+
+Clip Hurt() {
+    const Posture struck = Crouch(14).With(Posture{{"Chest", {-24, 8, 0}}, {"Head", {-16, 0, 8}},
+                                                   {"ArmR", {-35, 0, 50}}, {"ForearmR", {-45, 0, 0}}}.BothSides());
+    const Posture doubled = Crouch(26).With(Posture{{"Chest", {20, 0, 0}}, {"Head", {12, 0, -5}},
+                                                    {"ArmR", {-20, -25, 12}}, {"ForearmR", {-80, 0, 0}}}.BothSides());
+    return WithFace(Clip::Once({{0, Stand()}, {0.08f, struck}, {0.25f, doubled}, {0.48f, Stand()}}), Face::Hurt);
+}
+
+Clip Die() {
+    const Posture struck = Posture{{"Hips", {-14, 0, 0}, {0, 0.04f, -0.06f}}, {"Chest", {-18, 0, 0}},
+                                   {"Head", {-18, 0, 0}}, {"ArmR", {-40, 0, 60}}, {"ForearmR", {-35, 0, 0}}}.BothSides();
+    const Posture falling = Posture{{"Hips", {-58, 0, 0}, {0, -0.1f, -0.25f}}, {"Head", {14, 0, 0}},
+                                    {"ArmR", {-65, 20, 40}}, {"ThighR", {-16, 0, 8}}, {"ShinR", {38, 0, 0}}}.BothSides();
+    const Posture flat = Posture{{"Hips", {-88, 0, 0}, {0, -0.56f, -0.4f}}, {"Chest", {5, 0, 0}}, {"Head", {14, 24, 0}},
+                                 {"ArmR", {12, 0, 72}}, {"ForearmR", {0, 0, 25}},
+                                 {"ThighR", {4, 0, 16}}, {"FootR", {18, 20, 0}}}.BothSides();
+    const Posture landed = flat.With(
+        Posture{{"Head", {22, 0, 0}}, {"ArmR", {-25, 0, 70}}, {"ThighR", {-45, 0, 12}}, {"ShinR", {20, 0, 0}}}.BothSides());
+    const Posture bounce = landed.With({{"Hips", {-92, 0, 0}, {0, -0.47f, -0.4f}}});
+    return WithFace(Clip::Once({{0, Stand()}, {0.12f, struck}, {0.34f, falling}, {0.5f, landed}, {0.62f, bounce},
+                                {0.85f, flat}}), Face::Hurt);
+}
+// clang-format on
+
+}  // namespace Tarvo::Art::Clips
