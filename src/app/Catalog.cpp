@@ -4,17 +4,25 @@
 
 #include "engine/core/Error.h"
 #include "games/hero/scene/HeroScene.h"
+#include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
 namespace Tarvo {
 
 const std::vector<CatalogEntry>& Catalog() {
+    // clang-format off
     static const std::vector<CatalogEntry> entries{
         {"hero", {HeroGame::BuildScene}},
+        {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
+        {"match", {MatchGame::BuildScene}},
+        {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
+        {"toy-spring", {SnakeGame::BuildSpringScene}},
     };
+    // clang-format on
     return entries;
 }
 

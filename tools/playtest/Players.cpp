@@ -1,8 +1,10 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/HeroPlayer.h"
+#include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
 namespace Tarvo::Playtest {
@@ -22,11 +24,15 @@ std::unique_ptr<ScriptedPlayer> Make() {
 }
 
 const std::vector<Row>& Table() {
+    // clang-format off
     static const std::vector<Row> rows{
         {"hero", Make<HeroPlayer>},
+        {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"pancake", Make<PancakePlayer>},
+        {"match", Make<MatchPlayer>},
     };
+    // clang-format on
     return rows;
 }
 

@@ -21,6 +21,15 @@ Object& AddBanner(Object& parent, Vec2 at, std::string_view text, Color color) {
     return banner;
 }
 
+std::vector<Ref<Object>> AddHearts(Object& parent, int count) {
+    std::vector<Ref<Object>> hearts;
+    for (int i = 0; i < count; ++i) {
+        hearts.emplace_back(Ui::AddIcon(parent, Top(95, -305 + 105 * static_cast<float>(i)), "❤️", 96).Owner());
+        hearts.back()->name = "Heart";
+    }
+    return hearts;
+}
+
 Object& AddHand(Object& parent, Vec2 at) {
     Object& hand = AddGroup(parent, "Hand", at);
     Object& wrist = AddGroup(hand, "Wrist").SetLocalAngles({0, 0, 22});

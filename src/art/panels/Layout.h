@@ -50,6 +50,8 @@ Panel& AddCard(Object& parent, Vec2 at, Vec2 size);
 Panel& AddBackdrop(Object& parent);
 /// A hidden line of big type on a pill, which pops up when its object is activated. Returns that object.
 Object& AddBanner(Object& parent, Vec2 at, std::string_view text, Color color);
+/// A row of hearts beside the restart button, left to right.
+std::vector<Ref<Object>> AddHearts(Object& parent, int count);
 /// The pointing hand, with its fingertip at the new object's origin.
 Object& AddHand(Object& parent, Vec2 at);
 
