@@ -17,7 +17,7 @@ constexpr int kHeadings = 16;
 constexpr float kStride = 1.8f;  // How far ahead it weighs a heading.
 constexpr float kSight = 9;
 /// Even a good player tires of it, and stands still.
-constexpr float kStaminaSeconds = 420;
+constexpr float kStaminaSeconds = 240;
 
 const Zorero& Hero() {
     return *ZorGameManager::Instance().hero;
@@ -43,6 +43,10 @@ struct Surroundings {
         float appeal = -3 * InverseLerp(kGladeRadius - 4, kGladeRadius + 2, Length(place)) - 0.01f * Length(place);
         for (const Vec3& enemy : enemies) appeal -= 8 * nearness(enemy, 3.2f);
         for (const Vec3& stump : stumps) appeal -= 6 * nearness(stump, 2);
+        if (const Ref<ZorEnemy> boss = EnemyManager::Instance().boss) {
+            // Clear of its club, but within reach of the weapons.
+            appeal += 2 * nearness(boss->Owner().Position(), 14) - 40 * nearness(boss->Owner().Position(), 4.2f);
+        }
         for (const Vec3& drop : drops) appeal += 0.6f * nearness(drop, kSight);
         return appeal;
     }
@@ -102,7 +106,7 @@ Routine HeroPlayer::Run() {
     heading_ = best;
 
     const Vec2 thumb = Near(kThumbRest + Vec2(best.x, best.z) * kThumbReach, 20);
-    co_await finger.Glide(thumb, luck.Float(0.18f, 0.3f));
+    co_await finger.Glide(thumb, luck.Float(0.22f, 0.35f));
 }
 
 void HeroPlayer::CountBosses() {

@@ -84,11 +84,11 @@ ZorDamageOnTouch& Arm(Object& object, float knockBack) {
     return touch;
 }
 
-Object& AddMissileTemplate(std::string name, float radius, float knockBack, Zorero& hero) {
+Object& AddMissileTemplate(std::string name, float radius, int mostHits) {
     Object& missile = Scene::AddTemplate(std::move(name)).SetLayer(kSkillLayer);
     missile.Add<Body>().SetKinematic();
     missile.Add<SphereCollider>(radius).SetTrigger();
-    Arm(missile, knockBack).center = hero.Owner();
+    Arm(missile, 0).MaxPassThrough = mostHits;
     return missile;
 }
 
@@ -105,9 +105,9 @@ void AddSword(Zorero& hero, Object& hand, Animator& animator) {
     for (int i = 0; i < Count(skill.damageArea); ++i) {
         Object& area = object.AddChild("Slash").SetLocalAngles({0, i == 0 ? 0 : 180, 0}).SetLayer(kSkillLayer);
         area.SetActive(false);
-        area.Add<SphereCollider>(2.1f, kForward * (kSlashReach - 2.1f)).SetTrigger();
+        area.Add<SphereCollider>(2.3f, kForward * (kSlashReach - 2.3f)).SetTrigger();
         Art::Place(area, MeshOf<Crescent>(), kZero, 0, 1, kShining).Add<Sweep>();
-        skill.damageArea[i] = Arm(area, 1.2f);
+        skill.damageArea[i] = Arm(area, 0.3f);
     }
     skill.damageArea[0]->Owner().Add<Art::SoundOnEnable>(Art::Sounds::Whoosh(), 0.5f);
 }
@@ -115,7 +115,7 @@ void AddSword(Zorero& hero, Object& hand, Animator& animator) {
 void AddOrbit(Zorero& hero) {
     Object& object = hero.Owner().AddChild("Orbit");
     object.Add<Body>().SetKinematic();
-    Arm(object, 1);
+    Arm(object, 0.25f);
     auto& skill = object.Add<ZorSkillOrbit>();
     skill.Cooldown = 3;
     skill.damageDura = 2.6f;
@@ -136,7 +136,7 @@ void AddOrbit(Zorero& hero) {
 }
 
 void AddLaser(Zorero& hero) {
-    Object& beam = AddMissileTemplate("Beam", 0.6f, 0.4f, hero);
+    Object& beam = AddMissileTemplate("Beam", 0.55f, 4);
     Art::Place(beam, Art::Bits::Ball(), kZero, 0, 0.5f, kShining);
     beam.Add<Trail>(TrailOptions{
         .width = 0.6f, .endWidth = 0.3f, .seconds = 0.3f, .colors = {{kIce, kBeam, kBeam}}, .fades = false});
@@ -150,7 +150,7 @@ void AddLaser(Zorero& hero) {
 }
 
 void AddFireball(Zorero& hero) {
-    Object& ball = AddMissileTemplate("Fireball", 0.85f, 0.8f, hero);
+    Object& ball = AddMissileTemplate("Fireball", 0.8f, 3);
     Art::Place(ball, Art::Bits::Ball(), kZero, 0, 0.85f, {.color = Art::kYellow, .glow = 1.2f});
     Art::AddParticles(ball, "Flames",
                       {.rate = 55,

@@ -14,7 +14,7 @@ namespace HeroGame {
 namespace {
 
 constexpr float kSlotSize = 108, kSlotPitch = 124;
-constexpr Vec2 kCardSize{940, 270};
+constexpr Vec2 kCardSize{940, 260};
 
 /// `place` counts slots from the left margin.
 SkillSlotUI& AddSlot(Object& bar, int place, Color color) {
@@ -38,7 +38,7 @@ void AddSkillBar(Object& parent, const UpgradesConfig& config) {
     for (const UpgradeItem& item : config.upgrades) {
         if (item.isPassive) {
             const int place = Count(config.upgrades) - 1 - Count(bar.skillsPassive);
-            bar.skillsPassive.emplace_back(AddSlot(bar.Owner(), place, Art::kBlue.Lighter(0.7f)));
+            bar.skillsPassive.emplace_back(AddSlot(bar.Owner(), place, Art::kMint.Lighter(0.6f)));
         } else {
             bar.skillsAttack.emplace_back(AddSlot(bar.Owner(), Count(bar.skillsAttack), Art::kCream));
         }
@@ -46,17 +46,16 @@ void AddSkillBar(Object& parent, const UpgradesConfig& config) {
 }
 
 UpgradesUIItem& AddOfferCard(Object& panel, int index, Zorero& hero) {
-    const Vec2 at{0, 180 - (kCardSize.y + 30) * static_cast<float>(index)};
+    const Vec2 at{0, 50 - (kCardSize.y + 24) * static_cast<float>(index)};
     Button& button = Ui::AddButton(panel, fmt::format("Offer{}", index), at, kCardSize, Art::kCream);
     button.onClick = [hero = Ref(hero), index] { hero->SelectUpgrade(index); };
     Object& object = button.Owner();
     object.Add<Art::PopIn>(0.25f + 0.08f * static_cast<float>(index));
 
     auto& card = object.Add<UpgradesUIItem>();
-    Object& tile = Ui::AddPanel(object, {-345, 0}, Vec2(190), Art::kBlue.Lighter(0.55f)).Owner();
-    card.bg =
-        Ui::AddPanel(tile, {}, Vec2(190), Art::kYellow.Lighter(0.35f), {.bottomColor = Art::kOrange.Lighter(0.3f)})
-            .Owner();
+    Object& tile = Ui::AddPanel(object, {-345, 0}, Vec2(190), Art::kMint.Lighter(0.55f)).Owner();
+    card.bg = Ui::AddPanel(tile, {}, Vec2(190), Art::kViolet.Lighter(0.2f), {.bottomColor = Art::kViolet.Darker(0.2f)})
+                  .Owner();
     card.image = Ui::AddIcon(tile, {}, "", 140);
     card.nameText = Ui::AddLabel(object, {-215, 66}, "", Art::InkText(68, 440, Align::Left));
     card.descText = Ui::AddLabel(object, {-215, -38}, "", Art::InkText(42, 640, Align::Left));
@@ -72,7 +71,7 @@ void AddPick(Object& parent, Zorero& hero) {
     Object& panel = Art::AddGroup(parent, "UpgradesUI");
     auto& pick = panel.Add<UpgradesUI>();
     Art::AddBackdrop(panel).color = Art::kInk.WithAlpha(0.35f);
-    Ui::AddLabel(panel, {0, 400}, "Pick an upgrade", {.size = 96, .color = Art::kTitleColor});
+    Ui::AddLabel(panel, {0, 245}, "Pick an upgrade", {.size = 88, .color = Art::kTitleColor});
     for (int i = 0; i < UpgradesUI::kCards; ++i) pick.upgradesUIItems[i] = AddOfferCard(panel, i, hero);
     // The backdrop would keep the pointer from the HUD's restart button, so the pick goes beneath the HUD.
     panel.SetSiblingIndex(0);
@@ -107,7 +106,7 @@ void AddShop(const Art::Panels& panels) {
 
 void AddHeroPanels(Zorero& hero) {
     const Art::Panels panels = Art::AddPanels(
-        {.title = "Hero", .hint = "Drag to run, grab gems, stay alive", .gesture = "circle", .handAt = {0.68f, 0.42f}});
+        {.title = "Hero", .hint = "Drag to run, grab gems, stay alive", .gesture = "circle", .handAt = {0.76f, 0.54f}});
 
     // The clock moves up between the corner widgets, to leave its row to the experience bar.
     panels.hud._scoreText->Owner().Parent()->SetLocalPosition({Art::Top(95), 0});

@@ -53,8 +53,8 @@ Object& AddPopupTemplate(Color color, float height, const AudioClip& sound, floa
 
 /// Plainer than the art kit's, since hundreds may lie about.
 Model Gem() {
-    return Model().Lathe({{0, -0.5f}, {0.42f, 0.05f}, {0.26f, 0.35f}, {0, 0.35f}}, {Art::kBlue, Color::Hex(0x8FF0FF)},
-                         {.sides = 5, .faceted = true});
+    return Model().Lathe({{0, -0.5f}, {0.42f, 0.05f}, {0.26f, 0.35f}, {0, 0.35f}},
+                         {Color::Hex(0x2F6BFF), Color::Hex(0x4FD2FF)}, {.sides = 5, .faceted = true});
 }
 
 Object& AddDropTemplate(ZorPickup::Type type, const MeshPtr& mesh, float value) {
@@ -64,7 +64,7 @@ Object& AddDropTemplate(ZorPickup::Type type, const MeshPtr& mesh, float value) 
     pickup.type = type;
     pickup.value = value;
     pickup.speed = 14;
-    Art::Place(drop, mesh, kDown * 0.45f, 0, 0.62f, Art::kPickupLook)
+    Art::Place(drop, mesh, kDown * 0.45f, 0, 0.8f, Art::kPickupLook)
         .Add<Art::Idle>(Art::IdleMotion{.drift = kUp * 0.08f, .spin = kUp * 140.0f});
     return drop;
 }
@@ -83,6 +83,18 @@ void AddPool() {
         .Stock(kGemDrop, AddDropTemplate(ZorPickup::Type::Exp, MeshOf<Gem>(), 0), 32);
 }
 
+/// Hangs from the shoulders.
+Model Cape() {
+    const Outline cloth = Outlines::Rounded({{-0.2f, 0.1f}, {0.2f, 0.1f}, {0.38f, -0.68f}, {-0.38f, -0.68f}}, 0.08f);
+    return Model().Extrude(cloth, 0.05f, {Art::kGold.Darker(0.1f), Art::kYellow}, {.angles = {20, 0, 0}});
+}
+
+Model Plume() {
+    const std::vector<Vec3> curve =
+        Shapes::Curve({{0, 0.03f, 0.12f}, {0, 0.2f, -0.02f}, {0, 0.18f, -0.24f}, {0, 0, -0.4f}});
+    return Model().Tube(curve, {0.05f, 0.11f, 0.09f, 0.03f}, Art::kCream);
+}
+
 Art::Figure& AddKnight(Object& hero) {
     static const StateMachinePtr moves =
         StateMachine("Idle", Art::Clips::Idle())
@@ -99,6 +111,9 @@ Art::Figure& AddKnight(Object& hero) {
                              .trim = Art::kGold};
     Art::Figure& figure = Art::AddFigure(hero, outfit, moves);
     figure.Owner().SetLocalScale(1.25f).Add<RestWhilePaused>();
+    Art::Place(figure.SocketAt(Art::Socket::Head), MeshOf<Plume>());
+    Art::Place(figure.SocketAt(Art::Socket::Back), MeshOf<Cape>(), kBack * 0.04f)
+        .Add<Art::Idle>(Art::IdleMotion{.rock = {7, 0, 2}, .seconds = 0.7f});
     return figure;
 }
 
@@ -120,7 +135,7 @@ Zorero& AddHero() {
     Art::Figure& knight = AddKnight(object);
     auto& walker = object.Add<SlideMoveTopDown>();
     walker.useNavMesh = false;
-    walker.dashSpeed = 4.6f;
+    walker.dashSpeed = 4.3f;
     walker.minDist = walker.maxDist = 110;
     walker.animator = knight.Anim();
     AddSkills(hero, knight.SocketAt(Art::Socket::RightHand), knight.Anim());
@@ -133,10 +148,10 @@ void AddHorde(Zorero& hero) {
     horde.bossTemplate = AddBossTemplate();
     horde.player = hero.Owner();
     horde.distance = {14, 17};
-    horde.spawnDelay = 0.45f;
-    horde.hpDef = {10, 12};
-    horde.damageDef = {8, 5};
-    horde.expDef = {3, 1.5f};
+    horde.spawnDelay = 0.38f;
+    horde.hpDef = {10, 25};
+    horde.damageDef = {6, 6};
+    horde.expDef = {2.2f, 1.2f};
 }
 
 /// High over the fight, and close on the hero before and after it.
@@ -149,7 +164,7 @@ void AddCameras(ZorGameManager& manager) {
         return rig;
     };
     CameraRig& play = addRig("PlayCamera", 52, 29);
-    CameraRig& close = addRig("CloseCamera", 30, 17);
+    CameraRig& close = addRig("CloseCamera", 30, 15);
     manager.vcams = {play, close};
     GameManager::Subscribe(
         close, [close = Ref(close)](GamePhase, GamePhase phase) { close->SetEnabled(phase != GamePhase::GAME); });

@@ -124,7 +124,7 @@ Object& AddEnemyTemplate() {
     object.Add<Body>().SetKinematic();
     object.Add<Art::PopIn>(0.35f, 0.1f);
     auto& agent = object.Add<NavigationAgent>();
-    agent.speed = 2.5f;
+    agent.speed = 3.1f;
     agent.radius = 0.5f;
     agent.stoppingDistance = 0.7f;
 
@@ -139,7 +139,7 @@ Object& AddEnemyTemplate() {
 }
 
 Object& AddBossTemplate() {
-    ZorEnemy& boss = AddMonster("Boss", 0.95f);
+    ZorEnemy& boss = AddMonster("Boss", 0.85f);
     boss.moveSpeed = 2.2f;
     boss.stopDistance = 1.2f;
     boss.coinRate = 0;

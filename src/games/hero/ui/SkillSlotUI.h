@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Label.h"
