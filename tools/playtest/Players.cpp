@@ -1,6 +1,8 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/HeroPlayer.h"
+#include "playtest/players/MarqueePicker.h"
+#include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
@@ -27,8 +29,10 @@ const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
         {"hero", Make<HeroPlayer>},
+        {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
     };
