@@ -1,6 +1,7 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
@@ -29,6 +30,7 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
