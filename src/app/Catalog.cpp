@@ -5,9 +5,13 @@
 #include "engine/core/Error.h"
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
+#include "games/animals/scene/AnimalsScene.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
+#include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -16,13 +20,16 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
+        {"hero", {HeroGame::BuildScene}},
         {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
+        {"shield", {ShieldGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"animals", {AnimalsGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
     };

@@ -2,10 +2,14 @@
 
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/MarqueePicker.h"
+#include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
+#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -28,13 +32,16 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"grovnik", Make<GrovnikPlayer>},
+        {"shield", Make<ShieldBearer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
+        {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
     return rows;
