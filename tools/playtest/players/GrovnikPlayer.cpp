@@ -1,7 +1,11 @@
 #include "playtest/players/GrovnikPlayer.h"
 
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
 #include "games/grovnik/DigGameManager.h"
 #include "games/grovnik/DigSoldier.h"
+#include "games/grovnik/SoldierSpawner.h"
 
 namespace Tarvo::Playtest {
 namespace {
@@ -9,8 +13,10 @@ namespace {
 constexpr Vec2 kStickCenter{540, 480};
 constexpr float kStickReach = 240;  // Pixels.
 constexpr int kFramesPerDecision = 14;
+constexpr int kExtraPasses = 2;
+constexpr float kFriendRadius = 0.6f;
 constexpr float kLaneWidth = 2.4f;
-constexpr float kBerth = 3.9f;  // From the middle of the squad.
+constexpr float kBerth = 3.6f;  // From the middle of the squad.
 
 const DigSoldier& Soldier() {
     return DigSoldier::Instance();
@@ -39,6 +45,13 @@ std::vector<Vec3> SpotsOfTheField() {
     return spots;
 }
 
+bool IsBeingUncovered(Vec3 place) {
+    const auto digsThere = [place](const Ref<SoliderFollower>& follower) {
+        return Distance(follower->Owner().Position(), place) < follower->Brush().radius() + kFriendRadius;
+    };
+    return std::ranges::any_of(Soldier().followers, digsThere);
+}
+
 bool LeadsPastTheSquad(Vec3 spot) {
     const Vec3 way = Normalized(spot - Here());
     const float along = std::min(Dot(Squad().Position() - Here(), way), Distance(spot, Here()));
@@ -53,9 +66,13 @@ Routine GrovnikPlayer::Play() {
     co_await StartGame();
     finger.Press(kStickCenter);
 
+    int passesLeft = kExtraPasses;
     while (Soldier().state == State::walk) {
         co_await WatchTheSensor();
         std::erase_if(undug_, [](Vec3 spot) { return Distance(spot, Here()) < kLaneWidth / 2; });
+
+        // Cornered by the squad, or through the field and still too weak: over it again.
+        if (!NextSpot() && passesLeft-- > 0) undug_ = SpotsOfTheField();
 
         const bool attacks = !WantsToWin() || (squadSensed_ && IsStronger());
         const std::optional<Vec3> spot = attacks ? std::nullopt : NextSpot();
@@ -76,6 +93,11 @@ Routine GrovnikPlayer::WatchTheSensor() {
 }
 
 std::optional<Vec3> GrovnikPlayer::NextSpot() const {
+    for (const Ref<SoldierSpawner>& spawner : Scene::FindAll<SoldierSpawner>()) {
+        const Vec3 place = spawner->Owner().Position();
+        if (IsBeingUncovered(place) && !(squadSensed_ && LeadsPastTheSquad(place))) return place;
+    }
+
     std::optional<Vec3> best;
     const Vec3 ahead = Here() + Soldier().Owner().Forward() * 0.5f;
     for (const Vec3& spot : undug_) {

@@ -15,7 +15,7 @@ private:
 
     /// Holds its course for a moment, and no longer than it takes to react if the sensor lights.
     Routine WatchTheSensor();
-    /// The nearest spot that is still to be dug and can be reached safely.
+    /// A friend who has come to light or else the nearest spot still to be dug, if the way there is safe.
     std::optional<Vec3> NextSpot() const;
     void SteerToward(Vec3 place);
 
