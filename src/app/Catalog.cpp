@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/digger/scene/DiggerScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/snake/scene/SnakeScene.h"
@@ -15,6 +16,7 @@ const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"digger", {DiggerGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},

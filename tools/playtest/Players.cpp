@@ -1,5 +1,6 @@
 #include "playtest/Players.h"
 
+#include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
@@ -27,6 +28,7 @@ const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"digger", Make<DiggerPlayer>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
     };
