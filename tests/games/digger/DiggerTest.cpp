@@ -60,7 +60,7 @@ TEST(Digger, ASculptureGrowsOverRunsAndProgramStartsAndGivesWayToTheNext) {
         EXPECT_TRUE(finished || GameManager::Param1() > standing + 500);
         standing = GameManager::Param1();
     }
-    EXPECT_GE(seed, 2U);
+    EXPECT_GE(seed, 3U);
     EXPECT_EQ(standing, 0);
 
     Session game("digger", {.seed = 9, .dataDir = folder.Path()});
@@ -68,6 +68,12 @@ TEST(Digger, ASculptureGrowsOverRunsAndProgramStartsAndGivesWayToTheNext) {
     EXPECT_NE(Sculpture().Owner().name, first);
     EXPECT_GT(GameManager::Param1(), 500);
     EXPECT_EQ(std::ranges::count_if(Sculpture().model->Children(), &Object::IsActive), GameManager::Param1());
+}
+
+TEST(Digger, ACarefulPlayerWinsRandomLayouts) {
+    for (const std::uint32_t seed : {11, 12, 13}) {
+        EXPECT_THAT(Session("digger", {.seed = seed}).Play(Intent::Win), EndedAsMeant());
+    }
 }
 
 TEST(Digger, SeekingBombsLosesAndDoingNothingGoesNowhere) {
@@ -117,6 +123,8 @@ TEST(Digger, TheDrillComesUpAtTheEndAfterAReleaseAtTheSurface) {
     Session game("digger");
     StartOnEmptyLevel(game);
     InputFeed::Down(Screen::Center());
+    game.Step();
+    Drill().s.y = 0;
     InputFeed::Up();
     game.Step();
     InputFeed::Down(Screen::Center());

@@ -8,7 +8,7 @@ namespace DiggerGame {
 namespace {
 
 /// The room on the plinth, in voxels.
-constexpr int kReach = 12, kHeight = 28;
+constexpr int kReach = 15, kHeight = 30;
 
 struct Solid {
     enum class Shape { Ball, Box, Cone };

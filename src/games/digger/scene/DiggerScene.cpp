@@ -15,17 +15,19 @@
 namespace DiggerGame {
 namespace {
 
+constexpr int kProgressSteps = 1000;
+
 void AddCameras(DiggerGameManager& manager, Object& drill) {
     // Turned a little the way of the drive, to see more of what is coming.
-    auto& run = Scene::Add("RunCamera", {0, 6, 0}).SetAngles({10, 14, 0}).Add<CameraRig>();
+    auto& run = Scene::Add("RunCamera", {0, 3, 0}).SetAngles({6, 14, 0}).Add<CameraRig>();
     run.follow = drill;
-    run.offset = {-8.6f, 0, -41};
+    run.offset = {-9.3f, 0, -42};
     run.locked.y = true;
     run.fieldOfView = 50;
 
     auto& close = Scene::Add("SculptureCamera").SetAngles({17, 0, 0}).Add<CameraRig>();
     close.follow = manager.rewardObj;
-    close.offset = {0, 17.5f, -42};
+    close.offset = {0, 18.6f, -42};
     close.fieldOfView = 46;
     close.SetEnabled(false);
     manager.vcams = {run, close};
@@ -38,8 +40,7 @@ void AddCues(DiggerGameManager& manager, Object& drill) {
     const Ref<Object> watched = drill;
     const auto way = [watched] { return watched->Position().x; };
     cues.Add<Art::OnRise>(way, [way, start = way(), end = manager.levelLength](float) {
-        const auto goal = static_cast<float>(ProgressBar::Instance().maxProgression);
-        ProgressBar::UpdateProgress(ToInt(goal * InverseLerp(start, end, way())));
+        ProgressBar::UpdateProgress(ToInt(kProgressSteps * InverseLerp(start, end, way())));
     });
 
     const Ref<Particles> turf = Art::AddDebris(cues, Art::kGrass).SetScale(2);
@@ -68,7 +69,7 @@ void BuildScene() {
         .Stock(Digger::kPooledBlock, AddBlockTemplate(), 1100);
 
     Object& drill = AddTrain().Owner();
-    auto& brush = drill.Add<ClipperXY>();
+    auto& brush = drill.AddChild("Brush", kForward * 0.8f).Add<ClipperXY>();
     brush.isRealTime = true;
     brush.diameter = 3.5f;
     brush.segmentCount = 24;
@@ -79,10 +80,11 @@ void BuildScene() {
     AddCameras(manager, drill);
     AddCues(manager, drill);
     Art::AddPanels({.title = "Digger",
-                    .hint = "Hold to dig, let go to jump. Mind the bombs!",
+                    .hint = "Hold to dig, let go to jump",
                     .gesture = "hold",
                     .showsScore = false,
                     .progressBar = true});
+    ProgressBar::UpdateLevelValue(kProgressSteps);
 }
 
 }  // namespace DiggerGame

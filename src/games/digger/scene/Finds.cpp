@@ -28,6 +28,10 @@ constexpr float kShownZ = kFaceZ - 0.5f;
 constexpr int kItemThickness = 2;
 constexpr float kBombRadius = 0.95f;
 
+Model Halo() {
+    return Model().Add(Shapes::Polygon(Outlines::Star(2.2f, 1.7f, 12)), kWhite);
+}
+
 /// On each of an item's models. Only the one that the item picks wakes up and says how it bursts.
 class ItemModel final : public Component {
 public:
@@ -38,6 +42,9 @@ public:
         if (burst != "explode" && burst != "linear") design_["burst"].Reject(R"(expected "explode" or "linear")");
         item_ = Owner().GetAbove<VoxelObject>();
         item_->crashType = burst == "linear" ? VoxelObject::CrashType::Linear : VoxelObject::CrashType::Explode;
+        halo_ = Place(item_->Owner(), MeshOf<Halo>(), kForward * (kFaceZ - 0.05f), 0, 1,
+                      {.color = kWhite.WithAlpha(0.55f), .glow = 1});
+        halo_->Add<Idle>(IdleMotion{.swell = 0.06f, .spin = {0, 0, 25}});
     }
 
     void OnLateFrame() override {
@@ -45,12 +52,14 @@ public:
         Audio::Play(Sounds::Crumble());
         Audio::Play(Sounds::Chime());
         PlayOnceAt(AddTwinkle(item_->Owner()).SetScale(2.5f), Owner().Position());
+        halo_->SetActive(false);
         SetEnabled(false);
     }
 
 private:
     Json design_;
     Ref<VoxelObject> item_;
+    Ref<Object> halo_;
 };
 
 void AddVoxels(Object& model, const Json& design) {

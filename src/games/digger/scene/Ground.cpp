@@ -86,6 +86,12 @@ Model Face() {
     return Model().Add(Shapes::Quad({kLength, kTile}), kWhite, {.at = {kMiddle, kGrassLevel - kTile / 2, 0}});
 }
 
+/// Covers the foot of the picture and all below, which only the tallest screens show.
+Model Bedrock() {
+    const float top = kGrassLevel - kTile + 2;
+    return Model().Add(Shapes::Quad({kLength, kTile}), kStrata.back().color, {.at = {kMiddle, top - kTile / 2, 0}});
+}
+
 Model Lawn(float fromZ, float toZ) {
     const Vec3 middle{kMiddle, kGrassLevel, (fromZ + toZ) / 2};
     return Model().Add(Shapes::Grid({3 * kLength, toZ - fromZ}), Art::kGrass, {.at = middle});
@@ -98,7 +104,7 @@ Model Country() {
         const Vec3 at{static_cast<float>(i) * 21 - 40, kGrassLevel, chance.Float(62, 95)};
         const Color color = i % 2 == 0 ? Color::Hex(0x74D68A) : Color::Hex(0xA5E37C);
         country.Dome(chance.Float(17, 24), {Art::kGrass, color},
-                     {.at = at, .scale = {1, chance.Float(0.4f, 0.7f), 0.8f}, .sides = Shapes::kHigh});
+                     {.at = at, .scale = {1, chance.Float(0.3f, 0.55f), 0.8f}, .sides = Shapes::kHigh});
     }
     return country;
 }
@@ -108,10 +114,12 @@ void AddScenery(Object& land, float levelLength) {
     const auto strip = [](float fromZ, float toZ) {
         return Bounds{{kWestEnd, kGrassLevel, fromZ}, {kWestEnd + kLength, kGrassLevel, toZ}};
     };
-    Art::Scatter(land, {MeshOf<Art::Tree>(), MeshOf<Art::Pine>(), MeshOf<Art::BlossomTree>()},
-                 {.count = 70, .area = strip(15, 44), .spacing = 6, .smallest = 1.3f, .largest = 1.9f, .keepClear = building});
-    Art::Scatter(land, {MeshOf<Art::Bush>(), MeshOf<Art::Flowers>(), MeshOf<Art::Rocks>()},
-                 {.count = 80, .area = strip(4, 17), .spacing = 3, .smallest = 1.1f, .largest = 1.7f, .keepClear = building});
+    Art::Scatter(
+        land, {MeshOf<Art::Tree>(), MeshOf<Art::Pine>(), MeshOf<Art::BlossomTree>()},
+        {.count = 70, .area = strip(20, 50), .spacing = 6, .smallest = 1.1f, .largest = 1.5f, .keepClear = building});
+    Art::Scatter(
+        land, {MeshOf<Art::Bush>(), MeshOf<Art::Flowers>(), MeshOf<Art::Rocks>()},
+        {.count = 80, .area = strip(4, 17), .spacing = 3, .smallest = 1.1f, .largest = 1.7f, .keepClear = building});
     Art::Scatter(land, {MeshOf<Art::Cloud>(), MeshOf<Art::LongCloud>()},
                  {.count = 22,
                   .area = {{-30, 15, 45}, {270, 36, 55}},
@@ -136,7 +144,7 @@ Object& AddTerrainTemplate() {
     terrain.material = SoilLook();
     terrain.look = {.texturedWalls = true, .paint = [](const Vertex& vertex) {
                         const bool isTunnel = vertex.normal.z >= 0 && vertex.position.y < kTile - 0.01f;
-                        return isTunnel ? Color::Hex(0xF2DCCB) : kWhite;
+                        return isTunnel ? Color::Hex(0xD9B59C) : kWhite;
                     }};
     return object;
 }
@@ -162,8 +170,9 @@ void AddGround(DiggerGameManager& manager) {
     Art::Place(land, MeshOf<Country>(), kZero, 0, 1, {.gloss = 0, .castsShadow = false});
     // The same layers, washed nearly white: the tunnel is the brightest thing underground.
     Material wall = SoilLook();
-    wall.glow = 1.55f;
+    wall.glow = 1.6f;
     Art::Place(land, MeshOf<Face>(), kForward * kBackZ, 0, 1, wall);
+    Art::Place(land, MeshOf<Bedrock>(), kForward * (kFaceZ - 0.05f), 0, 1, {.glow = 0.55f, .gloss = 0});
     AddScenery(land, manager.levelLength);
 }
 

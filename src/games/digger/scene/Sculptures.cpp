@@ -21,7 +21,7 @@ namespace {
 
 using namespace Art;
 
-constexpr float kVoxelSize = 0.5f;
+constexpr float kVoxelSize = 0.4f;
 constexpr float kPlinthHeight = 2.6f, kPlinthRadius = 5.2f;
 constexpr Vec3 kFromDrill{-4, 0, 13};
 
@@ -48,7 +48,7 @@ public:
         }
         Place(*sculpture_->trueModel, design.smooth, kZero, 0, 1, {.glow = 0.2f, .gloss = 0.8f});
         ghost_ = Place(*sculpture_->model->Parent(), design.smooth, kZero, 0, 1,
-                       {.color = kWhite.WithAlpha(0.25f), .glow = 1.2f});
+                       {.color = kWhite.WithAlpha(0.4f), .glow = 1.45f});
         const int total = Count(design.voxels);
         sculpture_->score->SetText(VoxelObject::PercentText(std::clamp(GameManager::Param1(), 0, total), total));
 
@@ -99,8 +99,9 @@ void AddSculpture(Object& site, const Json& design) {
     sculpture.trueModel = stand.AddChild("Finished");
     sculpture.trueModel->SetActive(false);
     sculpture.trueModel->Add<SoundOnEnable>(Sounds::PowerUp());
-    sculpture.score = object.AddChild("Progress", {0, 1.6f, -kPlinthRadius - 0.6f}).Add<WorldLabel>("", 1.5f);
-    sculpture.step = 6;
+    sculpture.score = object.AddChild("Progress", {-6.2f, 11, 0}).Add<WorldLabel>("", 1.25f);
+    sculpture.score->onTop = true;
+    sculpture.step = 7;
     sculpture.height = 5;
     sculpture.dura2 = 0.2f;
     sculpture.dura1 = 0.03f;

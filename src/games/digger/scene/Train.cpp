@@ -24,7 +24,7 @@ constexpr int kStackSide = 8;
 /// Far enough along for the last cart to wait on this side of the origin.
 constexpr float kStartX = 12;
 /// A cart's origin is its first slot's row and layer; this is the middle of its floor.
-constexpr Vec3 kFloor{-kBlockSize / 2, -kBlockSize / 2, kBlockSize * (kStackSide - 1) / 2};
+constexpr Vec3 kFloor{-kBlockSize / 2, -kBlockSize / 2, kBlockSize*(kStackSide - 1) / 2};
 constexpr Vec3 kFirstCart{kBlockSize / 2, -0.6f, -3.15f};
 constexpr float kWheelRadius = 0.46f;
 
