@@ -10,6 +10,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-p
 add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
 include_directories(${CMAKE_SOURCE_DIR}/src)
 
+# Below -O2 this warning is mostly wrong, and about library code.
+if(TARVO_SANITIZE OR CMAKE_CROSSCOMPILING)
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
 if(TARVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

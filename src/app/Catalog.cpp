@@ -4,6 +4,8 @@
 
 #include "engine/core/Error.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/marquee/scene/MarqueeScene.h"
+#include "games/jelvo/scene/JelvoScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/snake/scene/SnakeScene.h"
@@ -14,9 +16,11 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
+        {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
+        {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},

@@ -1,6 +1,8 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/MarqueePicker.h"
+#include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
@@ -26,9 +28,11 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"digger", Make<DiggerPlayer>},
+        {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
     };

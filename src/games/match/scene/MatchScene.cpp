@@ -39,10 +39,11 @@ Object& AddShowcase(Object& camera) {
     Object& showcase = camera.AddChild("Showcase", {0, 0.1f, 4.6f});
     showcase.SetActive(false);
     showcase.Add<Art::SoundOnEnable>(Art::Sounds::PowerUp());
-    Art::Place(showcase, MeshOf<Veil>(), kForward * 0.9f, 0, 1, {.color = Art::kViolet.WithAlpha(0.85f), .glow = 1});
+    Art::Place(showcase, MeshOf<Veil>(), kForward * 0.9f, 0, 1, {.color = Art::kViolet.WithAlpha(0.62f), .glow = 1});
     Object& rays = showcase.AddChild("Rays", kForward * 0.7f);
     rays.Add<Art::PopIn>(0.4f, 0.1f);
-    Art::Place(rays, MeshOf<Sunburst>(), kZero, 0, 0.7f, {.color = Art::kTitleColor, .glow = 1, .blend = Blend::Alpha})
+    Art::Place(rays, MeshOf<Sunburst>(), kZero, 0, 0.7f,
+               {.color = kWhite.WithAlpha(0.6f), .glow = 1, .blend = Blend::Alpha})
         .Add<Art::Idle>(Art::IdleMotion{.spin = {0, 0, 25}});
     Art::AddTwinkle(showcase).SetScale(0.7f).options.playOnEnable = true;
     return showcase;
@@ -51,7 +52,7 @@ Object& AddShowcase(Object& camera) {
 void AddCameras(MatchGameManager& manager) {
     const Vec3 away = Euler(kViewAngles) * kBack;
     auto& table =
-        Scene::Add("TableCamera", Vec3(0, 0, 0.15f) + away * 17.6f).SetLocalAngles(kViewAngles).Add<CameraRig>();
+        Scene::Add("TableCamera", Vec3(0, 0, 0.3f) + away * 19.6f).SetLocalAngles(kViewAngles).Add<CameraRig>();
     auto& closeUp = Scene::Add("CloseUpCamera", away * kCloseUpDistance).SetLocalAngles(kViewAngles).Add<CameraRig>();
     closeUp.offset = away * kCloseUpDistance;
     closeUp.damping = Vec3(0.15f);
@@ -106,6 +107,8 @@ void BuildScene() {
         {.title = "Match", .hint = "Drag each toy onto its shadow", .gesture = "up", .handAt = {0.5f, 0.42f}});
     manager.hearts = Art::AddHearts(panels.own, manager.hp);
     AddDrag(panels.own);
+    // Below the toys.
+    panels.tutorial.Owner().Find("Prompt")->SetLocalPosition({Art::Bottom(80), 0});
 }
 
 }  // namespace MatchGame

@@ -68,10 +68,10 @@ Model Brick(Color color) {
 
 Model Clutter() {
     Model clutter;
-    clutter.Add(Train(), {.at = {1.3f, 0, 7.6f}, .angles = {0, 100, 0}});
-    const Vec2 places[] = {{-3.5f, 5.3f}, {3.3f, 5.4f},   {-2.2f, -6.3f}, {2, -6.3f},     {-3.9f, 2.2f},
-                           {3.9f, -0.5f}, {-3.9f, -2.4f}, {4.2f, 2.6f},   {-0.3f, -6.9f}, {3.8f, -4.2f},
-                           {-4.1f, 8.2f}, {3.6f, 9.6f},   {-1, 10.4f},    {-4.7f, -4.6f}};
+    clutter.Add(Train(), {.at = {3.65f, 0, 4.4f}, .angles = {0, 3, 0}});
+    const Vec2 places[] = {{-3.5f, 5.3f}, {3.5f, 6.4f},   {-2.6f, -6.3f}, {2.6f, -6.3f},  {-3.9f, 2.2f},
+                           {3.9f, -0.5f}, {-3.9f, -2.4f}, {5.1f, 2.6f},   {-3.6f, -0.2f}, {3.8f, -4.2f},
+                           {-4.6f, 6.6f}, {4.9f, -2.4f},  {-5.1f, 0.6f},  {-4.7f, -4.6f}};
     for (int i = 0; i < Count(places); ++i) {
         const Color color = kToyColors.at(i % kToyColors.size());
         clutter.Add(i % 3 == 2 ? Crayon(color) : Brick(color),
