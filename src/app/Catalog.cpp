@@ -4,8 +4,8 @@
 
 #include "engine/core/Error.h"
 #include "games/digger/scene/DiggerScene.h"
-#include "games/marquee/scene/MarqueeScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
+#include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/snake/scene/SnakeScene.h"

@@ -1,8 +1,8 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/DiggerPlayer.h"
-#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/JelvoPlayer.h"
+#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
