@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/hero/scene/HeroScene.h"
+#include "games/digger/scene/DiggerScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
@@ -23,6 +24,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
+        {"digger", {DiggerGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},

@@ -2,6 +2,7 @@
 
 #include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/HeroPlayer.h"
+#include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
@@ -35,6 +36,7 @@ const std::vector<Row>& Table() {
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"shield", Make<ShieldBearer>},
+        {"digger", Make<DiggerPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
