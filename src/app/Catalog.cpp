@@ -7,6 +7,7 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/hero/scene/HeroScene.h"
+#include "games/digger/scene/DiggerScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
@@ -26,6 +27,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"vantile", {VantileGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
+        {"digger", {DiggerGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},

@@ -4,6 +4,7 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/HeroPlayer.h"
+#include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
@@ -38,6 +39,7 @@ const std::vector<Row>& Table() {
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
+        {"digger", Make<DiggerPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
