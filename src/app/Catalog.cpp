@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "games/grovnik/scene/GrovnikScene.h"
-#include "games/marquee/scene/MarqueeScene.h"
 #include "games/animals/scene/AnimalsScene.h"
-#include "games/hero/scene/HeroScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/dunk/scene/DunkScene.h"
+#include "games/grovnik/scene/GrovnikScene.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
@@ -31,6 +31,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"dunk", {DunkGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},

@@ -1,10 +1,10 @@
 #include "playtest/Players.h"
 
-#include "playtest/players/GrovnikPlayer.h"
-#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/AnimalsPlayer.h"
-#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DunkFlipper.h"
+#include "playtest/players/GrovnikPlayer.h"
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
@@ -43,6 +43,7 @@ const std::vector<Row>& Table() {
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
+        {"dunk", Make<DunkFlipper>},
         {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
