@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
+#include "games/coaster/scene/CoasterScene.h"
 #include "games/digger/scene/DiggerScene.h"
 #include "games/dunk/scene/DunkScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
@@ -28,6 +29,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
+        {"coaster", {CoasterGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},

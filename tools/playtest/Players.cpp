@@ -1,6 +1,7 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/CoasterPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/DunkFlipper.h"
 #include "playtest/players/GrovnikPlayer.h"
@@ -40,6 +41,7 @@ const std::vector<Row>& Table() {
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
+        {"coaster", Make<CoasterPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
