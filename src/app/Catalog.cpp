@@ -6,6 +6,7 @@
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/animals/scene/AnimalsScene.h"
+#include "games/draw/scene/DrawScene.h"
 #include "games/hero/scene/HeroScene.h"
 #include "games/digger/scene/DiggerScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
@@ -29,6 +30,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
+        {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},

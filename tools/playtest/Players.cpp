@@ -3,6 +3,7 @@
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/DrawPlayer.h"
 #include "playtest/players/HeroPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
@@ -41,6 +42,7 @@ const std::vector<Row>& Table() {
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
         {"marquee", Make<MarqueePicker>},
+        {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
         {"animals", Make<AnimalsPlayer>},
