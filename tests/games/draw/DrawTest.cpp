@@ -1,5 +1,3 @@
-#include <set>
-
 #include "art/figure/Ragdoll.h"
 #include "engine/feedback/Haptics.h"
 #include "engine/physics/Physics.h"
@@ -78,21 +76,19 @@ TEST(DrawPen, KeepsToItsZoneAndItsInk) {
     EXPECT_EQ(pen.Owner().ChildCount(), balls);
 }
 
-TEST(DrawDuel, ACarefulPlayerWinsMostDuelsAndBeatsEveryShield) {
-    std::set<int> beaten;
-    int wins = 0;
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        Session game("draw", {.seed = seed});
-        game.Step();
-        const Ref<Component> firstScene = Game();
-        game.PlayToResult(Intent::Win);
-        if (!firstScene || !GameManager::IsPhase(GamePhase::SUCCESS)) continue;
-        ++wins;
-        beaten.insert(Rival().shieldIndex);
+TEST(DrawDuel, ACarefulPlayerMostlyBeatsEveryShieldAndACarelessOneLoses) {
+    for (int shield = 0; shield < 5; ++shield) {
+        int wins = 0;
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            Session game("draw", {.seed = seed});
+            game.Step();
+            Rival().shields = {Rival().shields.at(shield)};
+            const Ref<DrawShooter> firstRival = Rival();  // A rematch does not count.
+            game.PlayToResult(Intent::Win);
+            wins += firstRival && firstRival->IsDown() ? 1 : 0;
+        }
+        EXPECT_GE(wins, 2) << "shield " << shield;
     }
-    fmt::print("MEASURE wins {}\n", wins);
-    EXPECT_GE(wins, 16);
-    EXPECT_EQ(beaten.size(), 5U);
     EXPECT_THAT(Session("draw").Play(Intent::Lose), EndedAsMeant());
 }
 
@@ -106,7 +102,6 @@ TEST(DrawDuel, AGoodShieldKeepsAnIdlePlayerStandingButDoesNotWin) {
             standing += Me().IsDown() ? 0 : 1;
             EXPECT_FALSE(Rival().IsDown());
         }
-        fmt::print("MEASURE standing {}\n", standing);
         return standing;
     };
     EXPECT_GE(survivors(StartBehindWall), 8);
@@ -176,8 +171,7 @@ TEST(DrawDuel, TheFallenStayWholeAndComeToRestOnTheGround) {
                 lowest = std::min(lowest, limbs[i]->Owner().Position().y);
             }
         }
-        fmt::print("MEASURE gap {} low {} hip {}\n", widestGap, lowest, gunman.rbHip->Owner().Position().y);
-        EXPECT_LT(widestGap, 0.06f);
+        EXPECT_LT(widestGap, 0.03f);
         EXPECT_GT(lowest, 0);
         EXPECT_TRUE(gunman.rbHip->IsAsleep());
     }

@@ -41,8 +41,9 @@ CameraRig& AddView(DrawShooterGameManager& manager, std::string name, Vec3 at, V
 
 void AddCameras(DrawShooterGameManager& manager) {
     // The pen needs a camera that looks straight along z.
-    AddView(manager, "DrawingView", {-0.87f, 1.45f, -10.5f});
-    AddView(manager, "DuelView", {0.05f, 2.9f, -16.6f}, {1, 0, 0});
+    AddView(manager, "DrawingView", {-0.92f, 1.45f, -10.5f});
+    // From above, so that the bullets fly against plain sand and not the shop fronts.
+    AddView(manager, "DuelView", {0.05f, 7.2f, -15.4f}, {15.5f, 0, 0});
 
     CameraRig& hit = AddView(manager, "HitView", kZero);
     hit.offset = {0, 1.3f, -11.5f};

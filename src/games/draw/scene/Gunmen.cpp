@@ -114,8 +114,11 @@ Object& AddShieldBall(std::string tag, float radius, Color color) {
 
 DrawShooter& AddSheriff(Object& pen) {
     DrawShooter& sheriff = AddGunman("Sheriff", kPlayerSpot,
-                                     {.top = Art::Top::Jacket, .hat = Art::Hat::Cowboy, .hatColor = Art::kWood,
-                                      .shoes = Art::Shoes::Boots, .shoeColor = Art::kBark});
+                                     {.top = Art::Top::Jacket,
+                                      .hat = Art::Hat::Cowboy,
+                                      .hatColor = Art::kWood,
+                                      .shoes = Art::Shoes::Boots,
+                                      .shoeColor = Art::kBark});
     sheriff.shield = pen;
     sheriff.shootForce = 2;
     sheriff.rotateSpeed = 100;
@@ -125,9 +128,15 @@ DrawShooter& AddSheriff(Object& pen) {
 
 DrawShooter& AddBandit() {
     DrawShooter& bandit = AddGunman("Bandit", kRivalSpot,
-                                    {.top = Art::Top::Stripes, .topColor = Art::kRed, .hairColor = Art::kInk,
-                                     .hat = Art::Hat::Cowboy, .hatColor = Art::kInk, .shoes = Art::Shoes::Boots,
-                                     .shoeColor = Art::kInk, .skin = Art::kSkinTones[1], .brows = Art::Brows::Stern});
+                                    {.top = Art::Top::Stripes,
+                                     .topColor = Art::kRed,
+                                     .hairColor = Art::kInk,
+                                     .hat = Art::Hat::Cowboy,
+                                     .hatColor = Art::kInk,
+                                     .shoes = Art::Shoes::Boots,
+                                     .shoeColor = Art::kInk,
+                                     .skin = Art::kSkinTones[1],
+                                     .brows = Art::Brows::Stern});
     bandit.IsAi = true;
     bandit.shootForce = 1.2f;
 

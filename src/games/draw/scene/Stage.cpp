@@ -58,7 +58,8 @@ Model LinesOfFire() {
 
 void AddShop(Object& town, const MeshPtr& mesh, std::string_view sign, Vec3 at, float yaw) {
     Object& board = Art::Place(town, mesh, at, yaw, 1, {.glow = 0.15f}).AddChild("Sign", kShopSign);
-    board.Add<WorldLabel>(sign, 0.6f, TextStyle{.color = Art::kBark.Darker(0.3f), .outlined = false}).facesCamera = false;
+    board.Add<WorldLabel>(sign, 0.6f, TextStyle{.color = Art::kBark.Darker(0.3f), .outlined = false}).facesCamera =
+        false;
 }
 
 void AddShops(Object& town) {
@@ -74,19 +75,28 @@ void AddShops(Object& town) {
 
 void AddDesert(Object& town) {
     Art::Scatter(town, {MeshOf<Mesa>()},
-                 {.count = 12, .area = {{-60, 0, 85}, {80, 0, 110}}, .spacing = 12, .smallest = 0.9f, .largest = 1.6f});
+                 {.count = 12, .area = {{-60, 0, 62}, {80, 0, 85}}, .spacing = 12, .smallest = 0.7f, .largest = 1.2f});
     Art::Scatter(town, {MeshOf<Art::Cactus>(), MeshOf<Art::Rocks>()},
-                 {.count = 14, .area = {{-14, 0, 7}, {16, 0, 24}}, .spacing = 2.5f, .smallest = 0.6f, .largest = 0.9f,
+                 {.count = 14,
+                  .area = {{-14, 0, 7}, {16, 0, 24}},
+                  .spacing = 2.5f,
+                  .smallest = 0.6f,
+                  .largest = 0.9f,
                   .keepClear = [](Vec3 at) { return std::abs(at.x) < 5; }});
     Art::Scatter(town, {MeshOf<Pebbles>()}, {.count = 60, .area = {{-9, 0, -9}, {9, 0, 10}}, .spacing = 1.2f});
     Art::Scatter(town, {MeshOf<Art::Cloud>(), MeshOf<Art::LongCloud>()},
-                 {.count = 14, .area = {{-30, 13, 44}, {40, 26, 52}}, .spacing = 7, .smallest = 1.1f, .largest = 1.7f,
-                  .turn = 10, .material = Art::kCloudLook});
-    Art::Place(town, MeshOf<Art::Cactus>(), {2.2f, 0, -5.4f}, 20, 0.4f);
-    Art::Place(town, MeshOf<Art::Rocks>(), {1.55f, 0, -5.8f}, 70, 0.35f);
+                 {.count = 14,
+                  .area = {{-30, 13, 44}, {40, 26, 52}},
+                  .spacing = 7,
+                  .smallest = 1.1f,
+                  .largest = 1.7f,
+                  .turn = 10,
+                  .material = Art::kCloudLook});
+    Art::Place(town, MeshOf<Art::Cactus>(), {2.2f, 0, -3.6f}, 20, 0.45f);
+    Art::Place(town, MeshOf<Art::Rocks>(), {1.5f, 0, -3.9f}, 70, 0.35f);
     Art::Place(town, MeshOf<Art::Barrel>(), {-4.4f, 0, 4});
     Art::Place(town, MeshOf<Art::Crate>(), {2.3f, 0, 0.3f}, 15, 0.8f);
-    Art::Place(town, MeshOf<Tumbleweed>(), {-0.4f, 0.42f, 12})
+    Art::Place(town, MeshOf<Tumbleweed>(), {-2, 0.42f, 22})
         .Add<Art::Idle>(Art::IdleMotion{.drift = {1.4f, 0, 0}, .rock = {0, 0, -170}, .seconds = 7});
 }
 
@@ -94,9 +104,10 @@ void AddDesert(Object& town) {
 
 void AddStage() {
     Environment& air = Environment::Current() = Art::DaySky();
-    air.sky = {{Color::Hex(0xFFEBCB), Color::Hex(0xFFEBCB), Color::Hex(0xFFE3C4), Color::Hex(0x9AD4FF), Color::Hex(0x5FAEFF)}};
+    air.sky = {
+        {Color::Hex(0xFFEBCB), Color::Hex(0xFFEBCB), Color::Hex(0xFFE3C4), Color::Hex(0x9AD4FF), Color::Hex(0x5FAEFF)}};
     air.sunDirection = {-0.35f, -0.7f, 0.62f};
-    air.fogStart = 30;
+    air.fogStart = 75;
     air.fogEnd = 170;
 
     Physics::SetLayersCollide(kStanceLayer, kLimbLayer, false);
