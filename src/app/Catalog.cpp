@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "games/grovnik/scene/GrovnikScene.h"
-#include "games/marquee/scene/MarqueeScene.h"
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/draw/scene/DrawScene.h"
 #include "games/hero/scene/HeroScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/dunk/scene/DunkScene.h"
+#include "games/grovnik/scene/GrovnikScene.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
@@ -33,6 +34,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"dunk", {DunkGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
