@@ -4,9 +4,8 @@
 
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
-#include "games/draw/scene/DrawScene.h"
-#include "games/hero/scene/HeroScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/draw/scene/DrawScene.h"
 #include "games/dunk/scene/DunkScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/hero/scene/HeroScene.h"

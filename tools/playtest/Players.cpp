@@ -1,9 +1,8 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/AnimalsPlayer.h"
-#include "playtest/players/DrawPlayer.h"
-#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DrawPlayer.h"
 #include "playtest/players/DunkFlipper.h"
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/HeroPlayer.h"
