@@ -6,6 +6,7 @@
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/coaster/scene/CoasterScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/draw/scene/DrawScene.h"
 #include "games/dunk/scene/DunkScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/hero/scene/HeroScene.h"
@@ -31,6 +32,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"digger", {DiggerGame::BuildScene}},
         {"coaster", {CoasterGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
+        {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"dunk", {DunkGame::BuildScene}},

@@ -3,6 +3,7 @@
 #include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/CoasterPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DrawPlayer.h"
 #include "playtest/players/DunkFlipper.h"
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/HeroPlayer.h"
@@ -43,6 +44,7 @@ const std::vector<Row>& Table() {
         {"digger", Make<DiggerPlayer>},
         {"coaster", Make<CoasterPlayer>},
         {"marquee", Make<MarqueePicker>},
+        {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
         {"dunk", Make<DunkFlipper>},
