@@ -10,6 +10,7 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/pullups/scene/PullupsScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
@@ -25,10 +26,12 @@ const std::vector<CatalogEntry>& Catalog() {
         {"vantile", {VantileGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
+        {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
+        {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
     };

@@ -7,6 +7,7 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
+#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
@@ -37,6 +38,8 @@ const std::vector<Row>& Table() {
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
+        {"pullups", Make<PullupsTapper>},
+        {"pullups-needle", Make<PullupsTapper>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
