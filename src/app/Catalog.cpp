@@ -4,8 +4,10 @@
 
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
-#include "games/hero/scene/HeroScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/dunk/scene/DunkScene.h"
+#include "games/grovnik/scene/GrovnikScene.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
@@ -24,12 +26,14 @@ const std::vector<CatalogEntry>& Catalog() {
         {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"dunk", {DunkGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},

@@ -1,8 +1,10 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/AnimalsPlayer.h"
-#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DunkFlipper.h"
+#include "playtest/players/GrovnikPlayer.h"
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
@@ -36,6 +38,7 @@ const std::vector<Row>& Table() {
         {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
         {"pullups", Make<PullupsTapper>},
@@ -43,6 +46,7 @@ const std::vector<Row>& Table() {
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
+        {"dunk", Make<DunkFlipper>},
         {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
@@ -56,6 +60,10 @@ std::optional<Intent> IntentNamed(std::string_view name) {
     if (name == "lose") return Intent::Lose;
     if (name == "random") return Intent::Random;
     return std::nullopt;
+}
+
+bool HasOwnPlayer(std::string_view entry) {
+    return std::ranges::find(Table(), entry, &Row::entry) != Table().end();
 }
 
 std::unique_ptr<ScriptedPlayer> MakePlayer(std::string_view entry, Intent intent) {
