@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "framework/GameManager.h"
 #include "framework/RandomNames.h"
 

@@ -75,8 +75,8 @@ void AddOnlookers(Object& beach) {
         Object& spot = beach.AddChild("Onlooker", {x, kSandLevel, z}).SetLocalAngles({0, 180 + 5 * x, 0});
         return AddFigure(spot.SetLocalScale(0.85f), outfit, machine).Owner();
     };
-    add(-3.3f, 9, OutfitOf(Preset::Sunny), dancing);
-    add(3.3f, 8.5f, OutfitOf(Preset::Sailor), cheering);
+    add(-2.45f, 9.5f, OutfitOf(Preset::Sunny), dancing);
+    add(2.45f, 9, OutfitOf(Preset::Sailor), cheering);
     add(-5.2f, 10.5f, OutfitOf(Preset::Scholar), cheering);
     add(5.3f, 10, OutfitOf(Preset::Punk), dancing);
 
@@ -86,10 +86,10 @@ void AddOnlookers(Object& beach) {
 }
 
 void AddDistance(Object& beach) {
-    for (const Vec3 at : {Vec3{-9, kSandLevel, 62}, Vec3{14, kSandLevel, 75}}) {
+    for (const Vec3& at : {Vec3{-1, kSandLevel, 80}, Vec3{-24, kSandLevel, 70}}) {
         Place(beach, MeshOf<Sailboat>(), at).Add<Idle>(IdleMotion{.rock = {0, 0, 5}, .seconds = 3, .phase = at.z / 90});
     }
-    for (const Vec3 at : {Vec3{-10, 12, 55}, Vec3{10, 9, 60}, Vec3{6, 20, 58}, Vec3{-22, 7, 65}, Vec3{24, 14, 62}}) {
+    for (const Vec3& at : {Vec3{-10, 12, 55}, Vec3{10, 9, 60}, Vec3{6, 20, 58}, Vec3{-22, 7, 65}, Vec3{24, 14, 62}}) {
         Place(beach, MeshOf<LongCloud>(), at, 0, 1.6f, kCloudLook)
             .Add<Idle>(IdleMotion{.drift = {1.5f, 0, 0}, .seconds = at.y + 14});
     }
@@ -112,8 +112,8 @@ void AddBeach() {
     Place(beach, MeshOf<Starfish>(), {1.15f, kSandLevel, -3.7f}, 10, 0.7f);
     Place(beach, MeshOf<Starfish>(), {-2.2f, kSandLevel, 3}, 40);
     Place(beach, MeshOf<Parasol>(), {4.6f, kSandLevel, 12.5f});
-    Place(beach, MeshOf<Palm>(), {-4.4f, kSandLevel, 11.5f}, 20, 1.55f);
-    Place(beach, MeshOf<Palm>(), {4.1f, kSandLevel, 6.5f}, 170, 1.45f);
+    Place(beach, MeshOf<Palm>(), {-5, kSandLevel, 11.5f}, 20, 1.25f);
+    Place(beach, MeshOf<Palm>(), {4.5f, kSandLevel, 7}, 170, 1.2f);
     Place(beach, MeshOf<Palm>(), {-6.5f, kSandLevel, 7}, 100, 1.3f);
     AddOnlookers(beach);
     AddDistance(beach);

@@ -28,7 +28,7 @@ void AddRival(LoadingUI& screen) {
     mystery.Add<Art::OnRise>([shown = Ref(rival)] { return shown->IsActive() ? 1.0f : 0.0f; },
                              [mark = Ref(mystery)](float) { mark->SetActive(false); });
 
-    screen.textName = Scene::Add("Name", {0, 2.3f, 0}).Add<WorldLabel>("", 0.32f);
+    screen.textName = Scene::Add("Name", {0, 2.5f, 0}).Add<WorldLabel>("", 0.32f);
 }
 
 }  // namespace

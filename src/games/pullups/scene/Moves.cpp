@@ -125,7 +125,7 @@ StateMachinePtr AthleteMachine(Pull pull, float secondsOnTheGround) {
     if (pull == Pull::Whole) return machine.Once("pullups", ChinUp(0)).Build();
 
     machine.State("ChinUp", ChinUp(kRises.back()));
-    AddStages(machine, {.when = {When::Trigger("pullups")}, .fade = kQuickFade});
+    AddStages(machine, {.when = {When::Fired("pullups")}, .fade = kQuickFade});
     return machine.Go("ChinUp", "Hang", {.exitTime = 1}).Build();
 }
 

@@ -49,7 +49,8 @@ void AddCues(Athlete& athlete, float volume) {
                             });
     object.Add<Art::OnRise>([who] { return static_cast<float>(who->pullupsPhrase); },
                             [who, volume](float) {
-                                Audio::Play(Art::Sounds::Pop(), volume, 0.8f + 0.2f * static_cast<float>(who->pullupsPhrase));
+                                Audio::Play(Art::Sounds::Pop(), volume,
+                                            0.8f + 0.2f * static_cast<float>(who->pullupsPhrase));
                             });
     const Ref<Particles> dust = Art::AddDust(object).SetScale(0.6f);
     object.Add<Art::OnRise>([who] { return who->Owner().Position().y < 0.05f ? 1.0f : 0.0f; },
@@ -70,8 +71,9 @@ Kind& AddAthlete(Side side, Pull pull) {
     Art::Figure& figure = AddDressedFigure(object, side, AthleteMachine(pull, athlete.jumpDura));
     athlete.animator = figure.Anim();
     athlete.RandomCloth = figure.Owner().Get<RandomCloth>();
-    const TextStyle style{.size = 64, .color = (isPlayer ? Art::kBlue : Art::kCoral).Lighter(0.6f), .maxWidth = 340};
-    athlete.textScore = object.AddChild("Score", {0, 2.68f, -0.4f}).Add<WorldLabel>(isPlayer ? "You: 0" : "", 0.27f, style);
+    const TextStyle style{.size = 64, .color = (isPlayer ? Art::kBlue : Art::kCoral).Lighter(0.75f), .maxWidth = 340};
+    athlete.textScore =
+        object.AddChild("Score", {0, 2.62f, -0.4f}).Add<WorldLabel>(isPlayer ? "You: 0" : "", 0.27f, style);
     PinHands(athlete, figure);
     AddChangingCloud(athlete);
     AddCues(athlete, isPlayer ? 1 : 0.25f);
@@ -79,9 +81,11 @@ Kind& AddAthlete(Side side, Pull pull) {
 }
 
 CameraRig& AddCamera(std::string name, Vec3 position, Vec3 subject) {
-    // The panels take more of a short screen, so there the camera stands back.
-    const float back = Lerp(1, 1.25f, InverseLerp(1920, 1440, Screen::Height()));
-    auto& rig = Scene::Add(std::move(name), subject + (position - subject) * back).LookAt(subject).Add<CameraRig>();
+    // The panels take more of a short screen, so there the camera stands back and higher.
+    const float shortness = InverseLerp(Screen::kDefaultHeight, 1440, Screen::Height());
+    Object& camera = Scene::Add(std::move(name), position).LookAt(subject);
+    camera.MoveAlongSelf(Vec3(0, 0.35f, -1.5f) * shortness);
+    auto& rig = camera.Add<CameraRig>();
     rig.fieldOfView = 40;
     return rig;
 }
@@ -90,25 +94,29 @@ void AddClock(const Art::Panels& panels, PullupsGameManager& manager) {
     // The result screen has no use for a score that is the time left, but the HUD has.
     Object& clock = panels.hud._scoreText->Owner();
     clock.Parent()->SetActive(true);
-    manager.Owner().Add<Art::OnRise>([game = Ref(manager)] { return -std::floor(std::min(game->countDown, kLastSeconds + 1)); },
-                                     [label = Ref(clock)](float) {
-                                         Audio::Play(Art::Sounds::Tick());
-                                         Tween::PunchScale(*label, Vec3(0.3f), 0.25f);
-                                     });
+    manager.Owner().Add<Art::OnRise>(
+        [game = Ref(manager)] { return -std::floor(std::min(game->countDown, kLastSeconds + 1)); },
+        [label = Ref(clock)](float) {
+            Audio::Play(Art::Sounds::Tick());
+            Tween::PunchScale(*label, Vec3(0.3f), 0.25f);
+        });
 }
 
 /// All but the athletes, who must be added after their timing aid.
 Art::Panels AddArena(std::string_view hint) {
     auto& manager = Scene::Add("PullupsGameManager").Add<PullupsGameManager>();
     manager.confettiPs = Art::AddConfetti(manager.Owner());
-    manager.vcams = {AddCamera("PlayCamera", {0, 2.7f, -10}, {0, 1.3f, 0}),
+    manager.vcams = {AddCamera("PlayCamera", {0, 2.8f, -10}, {0, 1.43f, 0}),
                      AddCamera("EndCamera", {0, 2.3f, -10.4f}, {0, 0.8f, 0})};
     manager.vcams[1]->SetEnabled(false);
     AddBeach();
     AddBar({0, kHangHeight + kGrip.y, -kGrip.z});
 
-    const Art::Panels panels = Art::AddPanels(
-        {.title = "Pullups", .hint = hint, .handAt = {0.5f, 0.27f}, .startButton = true, .showsScore = false});
+    const Art::Panels panels = Art::AddPanels({.title = "Pullups",
+                                               .hint = hint,
+                                               .handAt = {0.5f, 490 / Screen::Height()},
+                                               .startButton = true,
+                                               .showsScore = false});
     AddClock(panels, manager);
     return panels;
 }

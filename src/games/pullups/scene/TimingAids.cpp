@@ -14,6 +14,7 @@ namespace {
 using namespace Art;
 
 constexpr float kButtonSize = 124;
+constexpr Color kTrackColor = Color::Hex(0x3D4F86);
 /// In front of the mat, so that the sand does not hide the sparkles.
 constexpr Vec3 kSparkleHome{0, 0, -5};
 
@@ -55,22 +56,33 @@ Image& AddRoundImage(Object& parent, float size, Color color) {
 void AddButtons(CrossButtons& target, float reach) {
     Object& pad = target.Owner();
     const float side = reach * std::sqrt(2.0f) + 26;
-    Ui::AddPanel(pad, {}, Vec2(side), kInk.WithAlpha(0.18f), {.radius = 13, .outline = 26, .outlineColor = kDenim})
+    Ui::AddPanel(pad, {}, Vec2(side), kInk.WithAlpha(0.18f), {.radius = 13, .outline = 26, .outlineColor = kTrackColor})
         .Owner()
         .SetLocalAngles({0, 0, 45});
     Ui::AddIcon(pad, {}, "💪", reach * 0.55f);
-    for (const Vec2 way : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
-        Object& button = AddDisc(pad, way * reach, kButtonSize, kDenim);
+    for (const Vec2& way : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+        Object& button = AddDisc(pad, way * reach, kButtonSize, kTrackColor);
         AddDisc(button, {}, kButtonSize - 24, kWhite, 8);
         target.wayPoints.emplace_back(button);
     }
 }
 
+void AddBurstWarning(CrossButtons& target) {
+    Object& pad = target.Owner();
+    Object& warning = Hidden(AddGroup(pad, "BurstWarning"));
+    Object& badge = AddDisc(warning, {}, kButtonSize + 56, kCoral, 8);
+    Ui::AddLabel(badge, {0, 4}, "TAP\nx4", {.size = 50});
+    badge.Add<Idle>(IdleMotion{.swell = 0.07f, .seconds = 0.25f});
+    warning.Add<SoundOnEnable>(Sounds::PowerUp());
+    pad.Add<BurstWarning>(target, warning);
+}
+
 void AddMarkers(CrossButtons& target) {
     Object& pad = target.Owner();
     target.tapImage = AddRoundImage(pad, kButtonSize, kWhite.WithAlpha(0.4f));
-    target.taptapImage = AddRoundImage(pad, kButtonSize + 100, kYellow);
+    target.taptapImage = AddRoundImage(pad, kButtonSize + 116, kYellow);
     target.taptapImage->fillMode = FillMode::Radial;
+    AddBurstWarning(target);
 
     target.arrow = AddDisc(pad, {}, 96, kWhite);
     AddDisc(*target.arrow, {}, 82, kBlue);
@@ -78,13 +90,6 @@ void AddMarkers(CrossButtons& target) {
 
     target.textHint = Hidden(AddDisc(pad, {}, kButtonSize + 24, kMint, 8));
     Ui::AddLabel(*target.textHint, {0, 4}, "TAP", {.size = 50});
-
-    Object& warning = Hidden(AddGroup(pad, "BurstWarning"));
-    Object& badge = AddDisc(warning, {}, kButtonSize + 28, kCoral, 8);
-    Ui::AddLabel(badge, {0, 4}, "TAP\nx4", {.size = 44});
-    badge.Add<Idle>(IdleMotion{.swell = 0.07f, .seconds = 0.25f});
-    warning.Add<SoundOnEnable>(Sounds::PowerUp());
-    pad.Add<BurstWarning>(target, warning);
 }
 
 void AddSparkles() {
@@ -132,7 +137,7 @@ PowerBar& BorrowNeedle(const Panels& panels) {
         face->SetActive(false);
         face->Parent()->SetPosition(home);
     });
-    gauge.SetLocalPosition({Bottom(Screen::Height() * 0.16f - 150), 0});
+    gauge.SetPosition({Screen::Center().x, Screen::Height() * 0.075f, 0});
     panels.needle.initSpeed = 75;
     // "Perfect" rises from beside the player.
     panels.hud._bonusText->Owner().SetPosition({Screen::Size() * Vec2(0.31f, 0.32f), 0});
