@@ -8,8 +8,8 @@ namespace {
 
 using PullupsGame::PullupsPlayer;
 
-/// Seconds either way.
-constexpr float kTimingError = 0.06f, kSloppyError = 0.7f;
+constexpr float kTimingError = 0.06f;  // Seconds either way.
+constexpr float kSloppyLag = 0.65f;
 /// Between the taps of a burst, on top of the time that the finger is down: some six taps a second.
 constexpr float kBurstPause = 0.09f;
 constexpr Vec2 kThumb{900, 330};
@@ -49,8 +49,8 @@ Routine PullupsTapper::TapNextSwing() {
 }
 
 Routine PullupsTapper::TapIn(float seconds) {
-    const float error = WantsToWin() ? kTimingError : kSloppyError;
-    co_await RealSeconds(seconds + luck.Float(-error, error));
+    const float lag = WantsToWin() ? 0 : kSloppyLag;
+    co_await RealSeconds(seconds + lag + luck.Float(-kTimingError, kTimingError));
     if (IsPlaying()) co_await finger.Tap(Near(kThumb));
 }
 

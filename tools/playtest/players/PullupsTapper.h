@@ -4,7 +4,7 @@
 
 namespace Tarvo::Playtest {
 
-/// Taps in time with either timing aid, as well as a person can. To lose, it is far sloppier.
+/// Taps in time with either timing aid, as well as a person can. To lose, it taps far too late.
 class PullupsTapper final : public ScriptedPlayer {
 private:
     Routine Play() override;
