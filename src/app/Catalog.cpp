@@ -14,6 +14,7 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/pullups/scene/PullupsScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
@@ -31,12 +32,14 @@ const std::vector<CatalogEntry>& Catalog() {
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
         {"coaster", {CoasterGame::BuildScene}},
+        {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"dunk", {DunkGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
+        {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
     };

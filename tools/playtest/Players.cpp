@@ -11,6 +11,7 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
+#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
@@ -43,6 +44,8 @@ const std::vector<Row>& Table() {
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
         {"coaster", Make<CoasterPlayer>},
+        {"pullups", Make<PullupsTapper>},
+        {"pullups-needle", Make<PullupsTapper>},
         {"marquee", Make<MarqueePicker>},
         {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
