@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "games/marquee/scene/MarqueeScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
+#include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/roulette/scene/RouletteScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -16,6 +17,7 @@ const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
         {"jelvo", {JelvoGame::BuildScene}},
+        {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},

@@ -1,10 +1,11 @@
 #include "playtest/Players.h"
 
-#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/JelvoPlayer.h"
+#include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/RouletteContender.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -28,6 +29,7 @@ const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
         {"jelvo", Make<JelvoPlayer>},
+        {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"marquee", Make<MarqueePicker>},
