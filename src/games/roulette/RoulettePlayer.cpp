@@ -73,6 +73,7 @@ void RoulettePlayer::Steer() {
 void RoulettePlayer::Freeze() {
     isFreezed = true;
     rb_->SetKinematic();
+    rb_->SetDetectsCollisions(false);  // Or two who dance on the line could bar it to the third.
     walker_->SetEnabled(false);
 }
 
@@ -95,7 +96,6 @@ void RoulettePlayer::OnHit(Vec3 dir) {
     animator->SetEnabled(false);
     if (puppet_) puppet_->SetState(Puppet::State::Dead);
     Freeze();  // Were its own body to move on, it would drag the ragdoll along.
-    rb_->SetDetectsCollisions(false);
     Haptics::Pulse(Haptic::HeavyImpact);
     nameText->Owner().SetActive(false);
     RouletteCannon::Instance().StopShoot();

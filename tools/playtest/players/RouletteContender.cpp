@@ -15,7 +15,7 @@ using RouletteGame::RoulettePlayer;
 
 constexpr Vec2 kThumb{540, 520};
 constexpr float kFullLock = 170;  ///< Pixels of drag.
-constexpr float kWeaveWidth = 1;
+constexpr float kWeaveWidth = 0.5f;
 
 const RouletteGameManager& Game() {
     return RouletteGameManager::Instance();
@@ -68,7 +68,8 @@ Routine RouletteContender::Play() {
 
 /// The computer aims where a runner is, so it is enough never to run straight. Turning back is safest between shots.
 Routine RouletteContender::Weave() {
-    co_await RealSeconds(1.5f);
+    while (!IsPlaying()) co_await NextFrame();
+    co_await Reaction();
     finger.Press(kThumb);
     float side = -Sign(Me().Owner().Position().x);
     while (IsTurnOpen()) {
