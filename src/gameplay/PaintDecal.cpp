@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kBlobs = 11;
 constexpr float kGoldenAngle = 137.5f;
-constexpr float kShareOfSurface = 0.3f;  ///< The most radius, of the diagonal of what is hit.
+constexpr float kShareOfSurface = 0.42f;  ///< The most radius, of the diagonal of what is hit.
 constexpr float kProbeHeight = 0.3f;
+constexpr float kThinnest = 0.2f;  ///< A blob must stand out of a mesh that is a little larger than its collider.
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void PaintDecal::Paint(const Collider& surface, Vec3 point, Vec3 normal) const {
         const Vec3 spot = surface.ClosestPoint(probe);
 
         Object& blob = blobPrefab->SpawnAt(spot, RotationBetween(kUp, probe - spot), splat);
-        blob.SetLocalScale(reach * Lerp(0.55f, 0.1f, out));
+        const float size = reach * Lerp(0.55f, 0.1f, out);
+        blob.SetLocalScale({size, std::max(size, kThinnest), size});
         blob.Get<MeshView>()->material.color = color;
     }
 }

@@ -14,7 +14,7 @@ using RouletteGame::RouletteAim;
 using RouletteGame::RoulettePlayer;
 
 constexpr Vec2 kThumb{540, 520};
-constexpr float kFullLock = 170;  ///< Pixels of drag.
+constexpr float kFullLock = 225;  ///< Pixels of drag.
 constexpr float kWeaveWidth = 0.5f;
 
 const RouletteGameManager& Game() {

@@ -86,6 +86,7 @@ RoulettePlayer& AddRig(Art::Preset look, int limbLayer) {
     player.nameText = runner.AddChild("Name", {0, 2.25f, 0}).Add<WorldLabel>("", 0.3f);
     player.moveSpeed = kRunSpeed;
     player.rotateScale = 0.2f;
+    player.maxAngle = 42;
     player.stopDistance = 0.2f;
     player.hitForce = 4;
     player.hitDura = 0.2f;

@@ -28,7 +28,7 @@ void AddCameras(RouletteGameManager& manager) {
     manager.vcams.resize(Game::kPodiumView + 1);
     AddView(manager, Game::kMenuView, {0, 8.4f, -8.4f}, 41, 0);
     AddView(manager, Game::kSpinView, {0, 11.2f, -5}, 63, 0.6f);
-    AddView(manager, Game::kPodiumView, kPodium + Vec3{0, 2.8f, -10}, 7, 0.9f);
+    AddView(manager, Game::kPodiumView, kPodium + Vec3{0, 2.8f, -10.5f}, 10.5f, 0.9f);
     // Close behind the muzzle, so that the fall of a ball makes up for the parallax and it lands under the reticle.
     AddView(manager, Game::kAimView, kStand + Vec3{0, 2.5f, -1.05f}, 12, 0.45f);
 
