@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "games/animals/scene/AnimalsScene.h"
+#include "games/digger/scene/DiggerScene.h"
+#include "games/dunk/scene/DunkScene.h"
+#include "games/grovnik/scene/GrovnikScene.h"
+#include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/roulette/scene/RouletteScene.h"
+#include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -16,13 +22,19 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
+        {"hero", {HeroGame::BuildScene}},
         {"jelvo", {JelvoGame::BuildScene}},
         {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"grovnik", {GrovnikGame::BuildScene}},
+        {"shield", {ShieldGame::BuildScene}},
+        {"digger", {DiggerGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
+        {"dunk", {DunkGame::BuildScene}},
+        {"animals", {AnimalsGame::BuildScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
     };

@@ -1,11 +1,17 @@
 #include "playtest/Players.h"
 
+#include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DunkFlipper.h"
+#include "playtest/players/GrovnikPlayer.h"
+#include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
+#include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -28,13 +34,19 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
+        {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
         {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"grovnik", Make<GrovnikPlayer>},
+        {"shield", Make<ShieldBearer>},
+        {"digger", Make<DiggerPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
+        {"dunk", Make<DunkFlipper>},
+        {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
     return rows;
@@ -47,6 +59,10 @@ std::optional<Intent> IntentNamed(std::string_view name) {
     if (name == "lose") return Intent::Lose;
     if (name == "random") return Intent::Random;
     return std::nullopt;
+}
+
+bool HasOwnPlayer(std::string_view entry) {
+    return std::ranges::find(Table(), entry, &Row::entry) != Table().end();
 }
 
 std::unique_ptr<ScriptedPlayer> MakePlayer(std::string_view entry, Intent intent) {

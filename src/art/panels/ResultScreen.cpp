@@ -14,6 +14,12 @@ constexpr float kBandWidth = 92;
 constexpr float kGaugeDegrees = 60;
 constexpr std::array kBandColors{kMint, kBlue, kYellow, kOrange, kCoral};
 
+/// A short screen has little room between the headline and the card, so there the card and the gauge are smaller.
+Object& AddFooter(Object& parent) {
+    const float scale = Lerp(0.68f, 1, InverseLerp(1440, Screen::kDefaultHeight, Screen::Height()));
+    return AddGroup(parent, "Footer", Bottom(0)).SetLocalScale(scale);
+}
+
 Object& AddHeadline(Object& screen, std::string_view text, Color color, const AudioClip& jingle) {
     Object& headline =
         Hidden(Ui::AddLabel(screen, Top(270), text, {.size = 140, .color = color, .maxWidth = kSafeWidth})).Owner();
@@ -66,7 +72,7 @@ GameComplete& AddResultScreen(Object& canvas, const PanelOptions& options) {
     if (options.showsScore) result._score = Ui::AddLabel(screen, Top(415), "", {.size = 120, .maxWidth = kSafeWidth});
     result._best = Ui::AddLabel(screen, Top(options.showsScore ? 525 : 395), "", {.size = 58, .outline = 0.1f});
 
-    Object& card = AddCard(screen, Bottom(kCardTop - kCardSize.y / 2), kCardSize).Owner();
+    Object& card = AddCard(AddFooter(screen), {0, kCardTop - kCardSize.y / 2}, kCardSize).Owner();
     card.Add<PopIn>(0.3f, 0.8f);
     Ui::AddIcon(card, {-95, 85}, kCoinEmoji, 130);
     result._rewardText = Ui::AddLabel(card, {-10, 85}, "", InkText(110, 380, Align::Left));
@@ -77,7 +83,7 @@ GameComplete& AddResultScreen(Object& canvas, const PanelOptions& options) {
 }
 
 PowerBar& AddRewardNeedle(Object& canvas) {
-    Object& gauge = AddGroup(canvas, "PowerBar", Bottom(kCardTop - 22));
+    Object& gauge = AddGroup(AddFooter(canvas), "PowerBar", {0, kCardTop - 22});
     auto& needle = gauge.Add<PowerBar>();
     needle.initSpeed = 130;
     gauge.Add<PopIn>(0.3f, 0.6f);

@@ -19,4 +19,14 @@ std::string LoadText(std::string_view path);
 /// Parsed once and kept across scene loads.
 Json LoadJson(std::string_view path);
 
+/// A file that is a list of at least one thing, such as a game's layouts, each turned into a value by `read`.
+template <class T>
+std::vector<T> LoadList(std::string_view path, T (*read)(const Json&)) {
+    const Json file = LoadJson(path);
+    std::vector<T> values;
+    for (const Json& item : file.Items()) values.push_back(read(item));
+    if (values.empty()) file.Reject("the list must not be empty");
+    return values;
+}
+
 }  // namespace Tarvo::Assets

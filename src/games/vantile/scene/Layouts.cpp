@@ -61,11 +61,7 @@ Layout ReadLayout(const Json& json) {
 }
 
 std::vector<Layout> LoadLayouts() {
-    const Json file = Assets::LoadJson("vantile/layouts.json");
-    std::vector<Layout> layouts;
-    for (const Json& layout : file.Items()) layouts.push_back(ReadLayout(layout));
-    if (layouts.empty()) file.Reject("there must be at least one layout");
-    return layouts;
+    return Assets::LoadList("vantile/layouts.json", ReadLayout);
 }
 
 }  // namespace VantileGame

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace HeroGame {
+
+void BuildScene();
+
+}
