@@ -201,6 +201,7 @@ void RouletteGameManager::FillPodium() const {
     for (int slot = Count(poses) - 1; slot >= 0; --slot) {
         Object& copy = players[slot]->Model().SpawnAt(poses[slot]->Position(), Euler(0, 180, 0));
         copy.Get<RouletteGame::RouletteAnimator>()->SetEnabled(false);
+        if (const auto name = copy.GetBelow<WorldLabel>()) name->Owner().SetActive(false);  // The result goes there.
         if (const Ref<Puppet> puppet = copy.Get<Puppet>()) puppet->SetState(Puppet::State::Alive);
         Animator& animator = *copy.Get<Animator>();
         animator.SetEnabled(true);

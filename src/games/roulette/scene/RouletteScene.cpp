@@ -26,7 +26,7 @@ CameraRig& AddView(RouletteGameManager& manager, int index, Vec3 at, float pitch
 void AddCameras(RouletteGameManager& manager) {
     using Game = RouletteGameManager;
     manager.vcams.resize(Game::kPodiumView + 1);
-    AddView(manager, Game::kMenuView, {0, 8.4f, -8.4f}, 41, 0);
+    AddView(manager, Game::kMenuView, {0, 8.8f, -8}, 41, 0);
     AddView(manager, Game::kSpinView, {0, 11.2f, -5}, 63, 0.6f);
     AddView(manager, Game::kPodiumView, kPodium + Vec3{0, 2.8f, -10.5f}, 10.5f, 0.9f);
     // Close behind the muzzle, so that the fall of a ball makes up for the parallax and it lands under the reticle.
