@@ -15,6 +15,7 @@
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/pullups/scene/PullupsScene.h"
+#include "games/roulette/scene/RouletteScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
@@ -26,6 +27,7 @@ const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
         {"hero", {HeroGame::BuildScene}},
         {"jelvo", {JelvoGame::BuildScene}},
+        {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},

@@ -13,6 +13,7 @@
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
@@ -38,6 +39,7 @@ const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
         {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
+        {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"grovnik", Make<GrovnikPlayer>},
