@@ -9,6 +9,7 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
+#include "playtest/players/PingpongRallier.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
@@ -40,6 +41,7 @@ const std::vector<Row>& Table() {
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
+        {"pingpong", Make<PingpongRallier>},
         {"marquee", Make<MarqueePicker>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
