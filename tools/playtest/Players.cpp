@@ -61,6 +61,10 @@ std::optional<Intent> IntentNamed(std::string_view name) {
     return std::nullopt;
 }
 
+bool HasOwnPlayer(std::string_view entry) {
+    return std::ranges::find(Table(), entry, &Row::entry) != Table().end();
+}
+
 std::unique_ptr<ScriptedPlayer> MakePlayer(std::string_view entry, Intent intent) {
     if (intent == Intent::Random) return Make<RandomPlayer>();
     const auto row = std::ranges::find(Table(), entry, &Row::entry);
