@@ -11,7 +11,7 @@ namespace PingpongGame {
 namespace {
 
 Model Ball() {
-    return Model().Ball(kBallRadius, kWhite).Torus(kBallRadius - 0.012f, 0.02f, Art::kOrange);
+    return Model().Ball(kBallRadius, kWhite).Torus(kBallRadius - 0.012f, 0.025f, Art::kOrange);
 }
 
 Model Shadow() {

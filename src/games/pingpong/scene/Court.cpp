@@ -12,11 +12,11 @@ namespace {
 
 constexpr Color kTableTop = Color::Hex(0x1FAE8C);
 constexpr Color kMat = Color::Hex(0xFFC9A3);
-constexpr Vec2 kCourtSize{11, 23};
+constexpr Vec2 kCourtSize{11, 29};
 
 constexpr int kRows = 3, kSeats = 8;
 constexpr float kFanScale = 1.55f, kSeatWidth = 1.75f;
-constexpr float kStandZ = 13.5f, kRowDepth = 2, kRowRise = 0.7f;
+constexpr float kStandZ = 16.8f, kRowDepth = 2, kRowRise = 0.7f;
 
 /// Low enough for the flattest return to clear.
 Model Net() {
@@ -64,7 +64,7 @@ Model Ground() {
         .Box({kCourtSize.x + 2, 0.2f, kCourtSize.y + 2}, Art::kCream, {.at = {0, -0.13f, 0}})
         .Add(Shapes::Grid(kCourtSize), kMat)
         .Add(Shapes::Ring(3.7f, 3.85f, 64), Art::kCream, {.at = {0, 0.015f, 0}});
-    for (const float z : {-8.2f, 8.2f}) {
+    for (const float z : {-9.f, 9.f}) {
         ground.Add(Shapes::Grid({kCourtSize.x, 0.15f}), Art::kCream, {.at = {0, 0.015f, z}});
     }
 
@@ -72,8 +72,8 @@ Model Ground() {
     for (int i = 0; i < 4; ++i) {
         ground.Add(barrier(i), {.at = {2.75f * (static_cast<float>(i) - 1.5f), 0, kCourtSize.y / 2}});
     }
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 at{kCourtSize.x / 2, 0, 2.8f * (static_cast<float>(i) - 3.5f)};
+    for (int i = 0; i < 10; ++i) {
+        const Vec3 at{kCourtSize.x / 2, 0, 2.85f * (static_cast<float>(i) - 4.5f)};
         ground.Add(barrier(i), {.at = at, .angles = {0, 90, 0}, .mirror = true});
     }
     return ground;
@@ -115,7 +115,10 @@ void AddFans(Object& park, const std::function<float()>& points) {
 void AddCourt(const std::function<float()>& points) {
     Environment& environment = Environment::Current() = Art::DaySky();
     environment.sunDirection = {-0.35f, -0.8f, 0.45f};
-    environment.shadowDistance = 40;
+    environment.shadowDistance = 44;
+    // A haze over the stand keeps the score legible.
+    environment.fogStart = 29;
+    environment.fogEnd = 62;
 
     Scene::Add("Table", {0, kTableY, 0}).Add<MeshView>(MeshOf<Table>(), Material{.gloss = 0.15f});
     Object& park = Scene::Add("Park", {0, kFloorY, 0});
@@ -128,7 +131,7 @@ void AddCourt(const std::function<float()>& points) {
                   .spacing = 4.2f,
                   .smallest = 1.7f,
                   .largest = 2.3f,
-                  .keepClear = [](Vec3 at) { return std::abs(at.x) < 10 && at.z < 22; }});
+                  .keepClear = [](Vec3 at) { return std::abs(at.x) < 10 && at.z < 25; }});
 }
 
 }  // namespace PingpongGame

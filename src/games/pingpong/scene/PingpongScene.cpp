@@ -3,6 +3,7 @@
 #include "art/Cues.h"
 #include "art/Sounds.h"
 #include "art/effects/Effects.h"
+#include "art/figure/Figure.h"
 #include "art/motion/PopIn.h"
 #include "art/panels/Panels.h"
 #include "engine/audio/Audio.h"
@@ -33,7 +34,7 @@ void AddEmotes() {
     for (int i = 0; i < Count(kEmotes); ++i) {
         Object& emote = Scene::AddTemplate("Emote");
         // Beside the head, and clear of the name above it.
-        Object& face = emote.AddChild("Face", {1.4f, -0.85f, -0.6f});
+        Object& face = emote.AddChild("Face", {2.1f, -0.9f, -0.6f});
         face.Add<Sprite>(EmojiTexture(kEmotes[i]), Vec2{1.25f, 1.25f}).facesCamera = true;
         face.Add<Art::PopIn>();
         pool.Stock(PingpongPlayer::kSadEmotes + i, emote, 1);
@@ -51,13 +52,14 @@ PingpongPlayer& AddPlayer(std::string name, float end, const Art::Outfit& outfit
         player.targetPos.emplace_back(Scene::Add("AimPoint", {x, kHitHeight, -end * kBaseline}));
     }
     const Vec3 feet = Athlete::Embody(player, outfit).Owner().LocalPosition();
-    player.textName = object.AddChild("Name", WithY(feet, 3.2f)).Add<WorldLabel>("", 0.68f);
+    // The name starts left of the head as the camera sees it, and the flag goes before it.
+    Object& label = object.AddChild("Name", {feet.x + end * 0.6f, 3.15f, feet.z}).SetRotation(kNoRotation);
+    player.textName = label.Add<WorldLabel>("", 0.62f, TextStyle{.align = Align::Left});
     return player;
 }
 
 PingpongPlayer& AddHuman() {
-    PingpongPlayer& human =
-        AddPlayer("Human", -1, {.pants = Art::Pants::Shorts, .hat = Art::Hat::Headband, .hatColor = Art::kCream});
+    PingpongPlayer& human = AddPlayer("Human", -1, {.pants = Art::Pants::Shorts, .hair = Art::Hair::Spiky});
     human.isAI = false;
     human.minDist = 1.35f;  // Some 0.15 s either way on the first level, and 0.11 s at the fastest.
     return human;
@@ -79,9 +81,15 @@ PingpongPlayer& AddComputer() {
     computer.minDist = 1;
 
     computer.flagRenderer =
-        computer.textName->Owner().AddChild("Flag", {0, 0.9f, 0}).Add<Sprite>(nullptr, Vec2{1.1f, 1.1f});
+        computer.textName->Owner().AddChild("Flag", {-0.62f, 0, 0}).Add<Sprite>(nullptr, Vec2{1, 1});
     computer.flagRenderer->facesCamera = true;
     for (const char* flag : kFlags) computer.flags.push_back(EmojiTexture(flag));
+
+    // The start screen's title and hint stand where the name does.
+    computer.textName->Owner().SetActive(false);
+    GameManager::Subscribe(computer, [name = computer.textName](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::GAME) name->Owner().SetActive(true);
+    });
     return computer;
 }
 
@@ -101,7 +109,7 @@ void AddBall(const PingpongGameManager& manager) {
     ball.anchorDist = 1.3f;
     ball.board = 9;
     // The toss is back at the height of the hand as the racket comes through.
-    ball.throwSpeed = Length(kDefaultGravity) * (kTossToSwing + kContactAt) / 2 + 0.2f;
+    ball.throwSpeed = Length(Physics::kDefaultGravity) * (kTossToSwing + kContactAt) / 2 + 0.2f;
 
     Object& effects = Scene::Add("BallEffects");
     ball.psShoot = Art::AddSparks(effects).SetScale(0.8f);
@@ -110,17 +118,16 @@ void AddBall(const PingpongGameManager& manager) {
 
 void AddCameras(PingpongGameManager& manager) {
     Object& human = manager.Players[PingpongGameManager::kHuman]->Owner();
-    // It keeps the far end in the middle, and drifts after the human too slowly to disturb the timing.
-    auto& play = Scene::Add("PlayCamera").Add<CameraRig>();
+    // It drifts after the human too slowly to disturb the timing.
+    auto& play = Scene::Add("PlayCamera").SetLocalAngles({34.2f, 0, 0}).Add<CameraRig>();
     play.follow = human;
-    play.offset = {-0.2f, 10.5f, -10.5f};
-    play.damping = Vec3(2.5f);
-    play.lookAt = Scene::Add("PlayFocus", {-0.15f, 0, -0.6f});
-    play.fieldOfView = 52;
+    play.offset = {-0.1f, 12.6f, -11.6f};
+    play.damping = Vec3(4);
+    play.fieldOfView = 44;
 
-    auto& end = Scene::Add("EndCamera").SetLocalAngles({19, -8, 0}).Add<CameraRig>();
+    auto& end = Scene::Add("EndCamera").SetLocalAngles({16.5f, -8, 0}).Add<CameraRig>();
     end.follow = human;
-    end.offset = {1.1f, 4.3f, -13.5f};
+    end.offset = {1.4f, 4.7f, -15};
     end.fieldOfView = 52;
     end.SetEnabled(false);
     manager.vcams = {play, end};
@@ -128,7 +135,7 @@ void AddCameras(PingpongGameManager& manager) {
 
 /// Only the first serve waits for a tap, and nothing else on the screen says so.
 void AddServePrompt(Object& panel, const Ref<PingpongPlayer>& human) {
-    const Ref<Object> prompt = Art::AddBanner(panel, Art::Bottom(170), "Tap to serve", Art::kBlue);
+    const Ref<Object> prompt = Art::AddBanner(panel, {0, -40}, "Tap to serve", Art::kBlue);
     panel.Add<Art::OnRise>([human] { return human->activated && human->isServing && !human->isShooting ? 1.f : 0.f; },
                            [prompt](float) { prompt->SetActive(true); });
     panel.Add<Art::OnRise>([human] { return human->isShooting ? 1.f : 0.f; },
@@ -159,9 +166,11 @@ void BuildScene() {
 
     const Art::Panels panels = Art::AddPanels({.title = "Pingpong",
                                                .hint = "Tap just before the ball bounces",
-                                               .handAt = {0.78f, 0.36f},
+                                               .handAt = {0.8f, 0.25f},
                                                .startButton = true,
                                                .showsScore = false});
+    // The label holds the points of the match; the result screen has no score to show.
+    panels.hud._scoreText->Owner().Parent()->SetActive(true);
     AddServePrompt(panels.own, human);
 }
 
