@@ -77,6 +77,7 @@ PingpongPlayer& AddComputer() {
                                           .skin = Art::kSkinTones[(look + 1) % Art::kSkinTones.size()],
                                           .brows = Art::Brows::Stern});
     computer.isServing = false;
+    computer.textName->onTop = true;  // A winner leaps higher than its name.
     // The ball covers this in about half of `aiReaction`, so a mistimed swing misses about every other time.
     computer.minDist = 1;
 
@@ -121,13 +122,13 @@ void AddCameras(PingpongGameManager& manager) {
     // It drifts after the human too slowly to disturb the timing.
     auto& play = Scene::Add("PlayCamera").SetLocalAngles({34.2f, 0, 0}).Add<CameraRig>();
     play.follow = human;
-    play.offset = {-0.1f, 12.6f, -11.6f};
+    play.offset = {-0.35f, 12.6f, -11.6f};
     play.damping = Vec3(4);
     play.fieldOfView = 44;
 
-    auto& end = Scene::Add("EndCamera").SetLocalAngles({16.5f, -8, 0}).Add<CameraRig>();
+    auto& end = Scene::Add("EndCamera").SetLocalAngles({16.5f, -12, 0}).Add<CameraRig>();
     end.follow = human;
-    end.offset = {1.4f, 4.7f, -15};
+    end.offset = {2.5f, 4.7f, -15};
     end.fieldOfView = 52;
     end.SetEnabled(false);
     manager.vcams = {play, end};
