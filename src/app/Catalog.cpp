@@ -16,6 +16,7 @@
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/pullups/scene/PullupsScene.h"
 #include "games/roulette/scene/RouletteScene.h"
+#include "games/pingpong/scene/PingpongScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
@@ -35,6 +36,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"digger", {DiggerGame::BuildScene}},
         {"coaster", {CoasterGame::BuildScene}},
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
+        {"pingpong", {PingpongGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},

@@ -12,6 +12,7 @@
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/PullupsTapper.h"
+#include "playtest/players/PingpongRallier.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
@@ -48,6 +49,7 @@ const std::vector<Row>& Table() {
         {"coaster", Make<CoasterPlayer>},
         {"pullups", Make<PullupsTapper>},
         {"pullups-needle", Make<PullupsTapper>},
+        {"pingpong", Make<PingpongRallier>},
         {"marquee", Make<MarqueePicker>},
         {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
