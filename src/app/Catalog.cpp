@@ -20,9 +20,14 @@
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
+#include "samples/ball-launcher/scene/BallLauncherScene.h"
+#include "samples/cutting/scene/CuttingScene.h"
+#include "samples/fruit-blade/scene/FruitBladeScene.h"
 #include "samples/loot-chest/scene/LootChestScene.h"
+#include "samples/props/scene/PropsScene.h"
 #include "samples/soft-bodies/scene/SoftBodiesScene.h"
 #include "samples/surface-walker/scene/SurfaceWalkerScene.h"
+#include "samples/walkers/scene/WalkersScene.h"
 
 namespace Tarvo {
 
@@ -52,6 +57,11 @@ const std::vector<CatalogEntry>& Catalog() {
         {"loot-chest", {LootChestSample::BuildScene}},
         {"surface-walker", {SurfaceWalkerSample::BuildScene}},
         {"soft-bodies", {SoftBodiesSample::BuildScene}},
+        {"ball-launcher", {ThreePoint::BuildScene}},
+        {"cutting", {CuttingSample::BuildScene}},
+        {"fruit-blade", {FruitBladeSample::BuildScene}},
+        {"walkers", {WalkersSample::BuildScene}},
+        {"props", {PropsSample::BuildScene}},
     };
     // clang-format on
     return entries;

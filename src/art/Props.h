@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Palette.h"
+#include "art/props/Household.h"
 #include "art/props/Nature.h"
 #include "art/props/Pickups.h"
 #include "art/props/Placing.h"

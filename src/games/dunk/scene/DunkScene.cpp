@@ -37,14 +37,6 @@ Model Piles() {
     return piles;
 }
 
-Model Ball() {
-    Model ball;
-    ball.Ball(0.3f, Art::kOrange);
-    for (const Vec3& angles : {kZero, Vec3(90, 0, 0), Vec3(0, 0, 90)})
-        ball.Torus(0.295f, 0.013f, Art::kInk, {.angles = angles});
-    return ball;
-}
-
 /// A short stroke, since a long one carries the ragdoll round and throws it backward.
 /// The throw comes mostly from the swing itself. `force` is paid per frame of contact, which is two frames or three by
 /// chance, so a large one would make the same press throw differently each time.
@@ -86,7 +78,7 @@ DunkPlayer& AddRagdoll(const Object& bat) {
     Art::AddRagdoll(figure);
     player.rController = AddHand(figure, Art::Bone::HandR);
     player.lController = AddHand(figure, Art::Bone::HandL);
-    player.item = Art::Place(figure.SocketAt(Art::Socket::RightHand), MeshOf<Ball>(), kUp * 0.3f);
+    player.item = Art::Place(figure.SocketAt(Art::Socket::RightHand), MeshOf<Art::Basketball>(), kUp * 0.3f);
     for (const Ref<Body>& part : figure.Owner().GetAllBelow<Body>()) part->Owner().Add<DunkBody>().DunkPlayer = player;
 
     GameManager::Subscribe(figure, [figure = Ref(figure)](GamePhase, GamePhase phase) {

@@ -97,17 +97,4 @@ const std::vector<Food>& Pancakes() {
     return pancakes;
 }
 
-Model Knife() {
-    constexpr Vec3 kAlongZ{0, 90, 0};
-    const Outline blade =
-        Outlines::Rounded({{1.05f, 0}, {1.05f, 0.62f}, {-1.5f, 0.62f}, {-1.2f, 0.2f}, {-0.6f, 0}}, 0.12f);
-    Model knife;
-    knife.Extrude(blade, 0.05f, {kWhite, Color::Hex(0xB9C4D8)}, {.angles = kAlongZ, .round = 0.02f})
-        .Box({0.16f, 0.36f, 0.14f}, Art::kSteel, {.at = {0, 0.46f, -1.08f}})
-        .Box({0.19f, 0.3f, 1.05f}, Art::kCoral, {.at = {0, 0.47f, -1.65f}, .round = 0.09f});
-    for (const float z : {-1.4f, -1.65f, -1.9f})
-        knife.Ball(0.04f, kWhite, {.at = {0.085f, 0.47f, z}, .sides = 8, .mirror = true});
-    return knife;
-}
-
 }  // namespace PancakeGame

@@ -21,7 +21,4 @@ struct Food {
 const std::vector<Food>& Breads();
 const std::vector<Food>& Pancakes();
 
-/// Its edge lies along z through the origin.
-Model Knife();
-
 }  // namespace PancakeGame

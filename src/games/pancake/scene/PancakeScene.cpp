@@ -1,6 +1,7 @@
 #include "games/pancake/scene/PancakeScene.h"
 
 #include "art/Cues.h"
+#include "art/Props.h"
 #include "art/Sounds.h"
 #include "art/effects/Effects.h"
 #include "art/panels/Panels.h"
@@ -37,7 +38,7 @@ Object& AddPieceTemplate(const Food& food, Object& knife) {
 
 void AddPieces(PancakeGameManager& manager) {
     Object& knife = Scene::AddTemplate("Knife");
-    knife.Add<MeshView>(MeshOf<Knife>(), Material{.gloss = 0.8f});
+    knife.Add<MeshView>(MeshOf<Art::Knife>(), Material{.gloss = 0.8f});
     knife.Add<Art::SoundOnEnable>(Art::Sounds::Slice());
     manager.knife = knife;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace CuttingSample {
+
+void BuildScene();
+
+}
