@@ -6,6 +6,7 @@
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/digger/scene/DiggerScene.h"
 #include "games/dunk/scene/DunkScene.h"
+#include "games/giant/scene/GiantScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
@@ -25,6 +26,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"jelvo", {JelvoGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"giant", {GiantGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},

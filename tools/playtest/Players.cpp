@@ -3,6 +3,7 @@
 #include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/DunkFlipper.h"
+#include "playtest/players/GiantPlayer.h"
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
@@ -37,6 +38,7 @@ const std::vector<Row>& Table() {
         {"jelvo", Make<JelvoPlayer>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"giant", Make<GiantPlayer>},
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
