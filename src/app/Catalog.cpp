@@ -4,7 +4,9 @@
 
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
+#include "games/coaster/scene/CoasterScene.h"
 #include "games/digger/scene/DiggerScene.h"
+#include "games/draw/scene/DrawScene.h"
 #include "games/dunk/scene/DunkScene.h"
 #include "games/giant/scene/GiantScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
@@ -13,9 +15,15 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/pingpong/scene/PingpongScene.h"
+#include "games/pullups/scene/PullupsScene.h"
+#include "games/roulette/scene/RouletteScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
+#include "samples/loot-chest/scene/LootChestScene.h"
+#include "samples/soft-bodies/scene/SoftBodiesScene.h"
+#include "samples/surface-walker/scene/SurfaceWalkerScene.h"
 
 namespace Tarvo {
 
@@ -24,19 +32,28 @@ const std::vector<CatalogEntry>& Catalog() {
     static const std::vector<CatalogEntry> entries{
         {"hero", {HeroGame::BuildScene}},
         {"jelvo", {JelvoGame::BuildScene}},
+        {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
         {"giant", {GiantGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
+        {"coaster", {CoasterGame::BuildScene}},
+        {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
+        {"pingpong", {PingpongGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
+        {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"dunk", {DunkGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
+        {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
+        {"loot-chest", {LootChestSample::BuildScene}},
+        {"surface-walker", {SurfaceWalkerSample::BuildScene}},
+        {"soft-bodies", {SoftBodiesSample::BuildScene}},
     };
     // clang-format on
     return entries;

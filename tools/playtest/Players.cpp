@@ -1,7 +1,9 @@
 #include "playtest/Players.h"
 
 #include "playtest/players/AnimalsPlayer.h"
+#include "playtest/players/CoasterPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
+#include "playtest/players/DrawPlayer.h"
 #include "playtest/players/DunkFlipper.h"
 #include "playtest/players/GiantPlayer.h"
 #include "playtest/players/GrovnikPlayer.h"
@@ -10,7 +12,10 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
+#include "playtest/players/PullupsTapper.h"
+#include "playtest/players/PingpongRallier.h"
 #include "playtest/players/RandomPlayer.h"
+#include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
@@ -36,13 +41,19 @@ const std::vector<Row>& Table() {
     static const std::vector<Row> rows{
         {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
+        {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
         {"giant", Make<GiantPlayer>},
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
+        {"coaster", Make<CoasterPlayer>},
+        {"pullups", Make<PullupsTapper>},
+        {"pullups-needle", Make<PullupsTapper>},
+        {"pingpong", Make<PingpongRallier>},
         {"marquee", Make<MarqueePicker>},
+        {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
         {"dunk", Make<DunkFlipper>},

@@ -22,7 +22,7 @@ inline constexpr Color kDenim = Color::Hex(0x3D4F86);
 /// All that decides how a figure looks. Figures with equal outfits share a mesh and are drawn in one call. Each new
 /// outfit's mesh is kept for good, so pick colours from a list; to flash or fade a figure, use its material.
 struct Outfit {
-    Top top = Top::Tee;
+    enum Top top = Top::Tee;  // Without `enum`, the function Top of the panels can hide the type.
     Color topColor = kBlue;
     Pants pants = Pants::Trousers;
     Color pantsColor = kDenim;
