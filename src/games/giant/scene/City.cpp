@@ -113,7 +113,7 @@ Model SawRail() {
 
 void MakeTrap(Object& object, Vec3 size, Vec3 center) {
     object.tag = "Trap";
-    object.SetLayer(Layer::kZone).Add<BoxCollider>(size, center).SetTrigger();
+    object.SetLayer(Layer::kTraps).Add<BoxCollider>(size, center).SetTrigger();
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 void SetUpLayers() {
     using namespace Layer;
-    for (const int layer : {kPlayer, kCars, kZone, kGiant}) Physics::SetLayersCollide(kDebris, layer, false);
-    for (const int layer : {kGround, kZone, kGiant}) Physics::SetLayersCollide(kZone, layer, false);
+    for (const int layer : {kPlayer, kCars, kTraps, kGiant}) Physics::SetLayersCollide(kDebris, layer, false);
+    for (const int layer : {kGround, kTraps, kGiant}) Physics::SetLayersCollide(kTraps, layer, false);
 }
 
 void SetUpSky(const Layout& layout) {
@@ -56,7 +56,7 @@ void BuildLayout(Object& root, const Layout& layout, const Object& parkedCar, Ob
 LaserEyes& AddLaser(Object& target) {
     auto& laser = Scene::AddTemplate("LaserEyes").Add<LaserEyes>();
     laser.target = target;
-    laser.hitLayers = Physics::LayerBits(Layer::kPlayer, Layer::kCars, Layer::kZone);
+    laser.hitLayers = Physics::LayerBits(Layer::kPlayer, Layer::kCars, Layer::kTraps);
     for (int eye = 0; eye < 2; ++eye) {
         Object& beam = laser.Owner().AddChild("Beam");
         beam.SetActive(false);

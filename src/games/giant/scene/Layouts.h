@@ -19,7 +19,7 @@ inline constexpr float kGiantGap = 19;
 inline constexpr float kRoadHalfWidth = 4;
 
 namespace Layer {
-inline constexpr int kGround = 0, kPlayer = 8, kCars = 9, kZone = 10, kGiant = 11, kDebris = 12;
+inline constexpr int kGround = 0, kPlayer = 8, kCars = 9, kTraps = 10, kGiant = 11, kDebris = 12, kZone = 13;
 }
 
 struct Saw {
