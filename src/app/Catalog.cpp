@@ -8,6 +8,7 @@
 #include "games/digger/scene/DiggerScene.h"
 #include "games/draw/scene/DrawScene.h"
 #include "games/dunk/scene/DunkScene.h"
+#include "games/giant/scene/GiantScene.h"
 #include "games/grovnik/scene/GrovnikScene.h"
 #include "games/hero/scene/HeroScene.h"
 #include "games/jelvo/scene/JelvoScene.h"
@@ -39,6 +40,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"giant", {GiantGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
         {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},

@@ -5,14 +5,15 @@
 #include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/DrawPlayer.h"
 #include "playtest/players/DunkFlipper.h"
+#include "playtest/players/GiantPlayer.h"
 #include "playtest/players/GrovnikPlayer.h"
 #include "playtest/players/HeroPlayer.h"
 #include "playtest/players/JelvoPlayer.h"
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
-#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/PingpongRallier.h"
+#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
@@ -43,6 +44,7 @@ const std::vector<Row>& Table() {
         {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"giant", Make<GiantPlayer>},
         {"grovnik", Make<GrovnikPlayer>},
         {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},

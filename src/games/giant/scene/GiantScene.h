@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GiantGame {
+
+void BuildScene();
+
+}  // namespace GiantGame
