@@ -14,9 +14,10 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/pingpong/scene/PingpongScene.h"
+#include "games/plant/scene/PlantScene.h"
 #include "games/pullups/scene/PullupsScene.h"
 #include "games/roulette/scene/RouletteScene.h"
-#include "games/pingpong/scene/PingpongScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
@@ -36,6 +37,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"digger", {DiggerGame::BuildScene}},
         {"coaster", {CoasterGame::BuildScene}},
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
+        {"plant", {PlantGame::BuildScene}},
         {"pingpong", {PingpongGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},

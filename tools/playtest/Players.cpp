@@ -11,8 +11,9 @@
 #include "playtest/players/MarqueePicker.h"
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
-#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/PingpongRallier.h"
+#include "playtest/players/PlantGardener.h"
+#include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
@@ -48,6 +49,7 @@ const std::vector<Row>& Table() {
         {"digger", Make<DiggerPlayer>},
         {"coaster", Make<CoasterPlayer>},
         {"pullups", Make<PullupsTapper>},
+        {"plant", Make<PlantGardener>},
         {"pullups-needle", Make<PullupsTapper>},
         {"pingpong", Make<PingpongRallier>},
         {"marquee", Make<MarqueePicker>},
