@@ -16,6 +16,7 @@
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
 #include "games/pingpong/scene/PingpongScene.h"
+#include "games/plant/scene/PlantScene.h"
 #include "games/pullups/scene/PullupsScene.h"
 #include "games/roulette/scene/RouletteScene.h"
 #include "games/shield/scene/ShieldScene.h"
@@ -46,6 +47,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"digger", {DiggerGame::BuildScene}},
         {"coaster", {CoasterGame::BuildScene}},
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
+        {"plant", {PlantGame::BuildScene}},
         {"pingpong", {PingpongGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},

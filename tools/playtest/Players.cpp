@@ -13,6 +13,7 @@
 #include "playtest/players/MatchPlayer.h"
 #include "playtest/players/PancakePlayer.h"
 #include "playtest/players/PingpongRallier.h"
+#include "playtest/players/PlantGardener.h"
 #include "playtest/players/PullupsTapper.h"
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
@@ -50,6 +51,7 @@ const std::vector<Row>& Table() {
         {"digger", Make<DiggerPlayer>},
         {"coaster", Make<CoasterPlayer>},
         {"pullups", Make<PullupsTapper>},
+        {"plant", Make<PlantGardener>},
         {"pullups-needle", Make<PullupsTapper>},
         {"pingpong", Make<PingpongRallier>},
         {"marquee", Make<MarqueePicker>},
