@@ -20,6 +20,7 @@
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
+#include "samples/turning/scene/TurningScene.h"
 
 namespace Tarvo {
 
@@ -46,6 +47,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
+        {"turning", {TurningSample::BuildScene}},
     };
     // clang-format on
     return entries;
