@@ -14,7 +14,7 @@
 namespace TurningSample {
 namespace {
 
-constexpr float kTurningSpin = 500, kPaintingSpin = 330, kShowingSpin = 35;  // Degrees per second.
+constexpr float kTurningSpin = 500, kPaintingSpin = 330, kShowingSpin = 24;  // Degrees per second.
 constexpr float kCutSeconds = 2.5f;
 constexpr float kBrushSize = 96, kDecalSize = 150;
 /// A fast stroke is filled in with stamps this many pixels apart, up to a limit for each frame.
@@ -121,7 +121,7 @@ void Workshop::EnterDecalPainting() {
 Routine Workshop::Evaluate() {
     step_ = Step::Evaluating;
     const float accuracy = piece->BrushedShare();
-    hint->SetText("The more of it you paint, the more it pays");
+    hint->SetText("More paint earns more money");
     Raise(GUIEventID::StartEvaluating, accuracy);
     co_await Seconds(accuracy / EvaluatingPanel::kFillPerSecond);
 

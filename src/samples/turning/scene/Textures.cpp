@@ -19,7 +19,7 @@ Color PlankAt(Vec2 pixel) {
     constexpr float kWidth = kSize / 8.0f;
     const float seam = Wrap(pixel.x + 0.5f, kWidth) < 1 ? 0.1f : 0;
     const float odd = FloorToInt(pixel.x / kWidth) % 2 == 1 ? 0.03f : 0;
-    return kWhite.Darker(seam + odd + 0.1f * pixel.y / kSize);
+    return kWhite.Darker(seam + odd + 0.04f * pixel.y / kSize);
 }
 
 Color BrushAt(Vec2 pixel) {

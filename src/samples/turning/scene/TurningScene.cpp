@@ -77,7 +77,7 @@ void AddEffects(Workshop& workshop) {
 }  // namespace
 
 void BuildScene() {
-    Object& camera = Scene::Add("Camera", {0, 2.5f, -12}).SetAngles({11, 0, 0});
+    Object& camera = Scene::Add("Camera", {0, 2.6f, -13}).SetAngles({11, 0, 0});
     camera.Add<Camera>().fieldOfView = 48;
     Environment::Current().shadowDistance = 22;
     Environment::Current().sunDirection = {-0.35f, -0.7f, 0.62f};
