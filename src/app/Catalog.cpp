@@ -20,10 +20,10 @@
 #include "games/shield/scene/ShieldScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
-#include "samples/turning/scene/TurningScene.h"
 #include "samples/loot-chest/scene/LootChestScene.h"
 #include "samples/soft-bodies/scene/SoftBodiesScene.h"
 #include "samples/surface-walker/scene/SurfaceWalkerScene.h"
+#include "samples/turning/scene/TurningScene.h"
 
 namespace Tarvo {
 
