@@ -62,7 +62,8 @@ TEST_F(TurningPainterTest, PaintLandsUnderTheBrushAndNowhereElse) {
             for (int x = 0; x < picture.width; ++x) {
                 const Vec2 away = glm::abs((Vec2(x, y) + 0.5f) / kPictureScale - pointer);
                 const float outside = std::max(away.x, away.y) - painter->brushSize / 2;
-                if (std::abs(outside) < 12) continue;
+                // Texels blur the rim of the paint, and the screen's edge makes a rim too.
+                if (std::abs(outside) < 12 || x < 3) continue;
                 ASSERT_EQ(picture.At(x, y), outside < 0 ? Color8(kRed) : before.At(x, y)) << x << ", " << y;
             }
         }

@@ -77,6 +77,7 @@ TEST(TurningWorkshop, APaintedPiecePaysAndLeadsOnWithoutAFile) {
     EXPECT_THAT(Ui::VisibleTexts(), IsSupersetOf({"Level 2", "$500"}));
     EXPECT_NE(wall(), first);
     for (int i = 0; i < 3; ++i) Click(game, "Next");
+    game.Step();
     EXPECT_THAT(Ui::VisibleTexts(), IsSupersetOf({"Try again", "Accuracy: 0%", "$500"}));
     EXPECT_TRUE(PlayerData::FilePath().empty());
     EXPECT_FALSE(std::filesystem::exists("player_data.txt"));
