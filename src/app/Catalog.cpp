@@ -30,6 +30,7 @@
 #include "samples/soft-bodies/scene/SoftBodiesScene.h"
 #include "samples/surface-walker/scene/SurfaceWalkerScene.h"
 #include "samples/walkers/scene/WalkersScene.h"
+#include "samples/turning/scene/TurningScene.h"
 
 namespace Tarvo {
 
@@ -58,6 +59,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
+        {"turning", {TurningSample::BuildScene}},
         {"loot-chest", {LootChestSample::BuildScene}},
         {"surface-walker", {SurfaceWalkerSample::BuildScene}},
         {"soft-bodies", {SoftBodiesSample::BuildScene}},

@@ -12,7 +12,7 @@ template <class Source, class Copy>
 class GpuCache {
 public:
     /// Uploads the source first if it is new or has changed, which disturbs what is bound.
-    const Copy& Get(const std::shared_ptr<Source>& source) {
+    Copy& Get(const std::shared_ptr<Source>& source) {
         Entry& entry = entries_[source.get()];
         // An expired entry is that of an earlier source at the same address.
         if (entry.source.expired() || entry.version != source->Version()) {

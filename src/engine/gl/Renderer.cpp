@@ -8,6 +8,7 @@ const Canvas& Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     meshes_.ForgetDead();
     textures_.ForgetDead();
     cubes_.ForgetDead();
+    paints_.ForgetDead();
 
     insets_.resize(list.Insets().size());
     for (std::size_t i = 0; i < insets_.size(); ++i) DrawInset(list.Insets()[i], insets_[i]);
@@ -30,6 +31,11 @@ void Renderer::DrawInset(const DrawList& inset, Canvas& canvas) {
 }
 
 void Renderer::Paint(const DrawList& list, Canvas& canvas, glm::ivec2 size) {
+    for (const std::span<const Batch> batches : {list.Batches().Opaque(), list.Batches().Blended()}) {
+        for (const Batch& batch : batches) {
+            if (batch.paint) paints_.CatchUp(batch.paint);
+        }
+    }
     world_.Draw(list, canvas, size);
     quads_.DrawInWorld(list.worldLabels, list.Eye().viewProjection, size);
     canvas.Resolve();

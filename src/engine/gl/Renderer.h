@@ -20,7 +20,8 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     CubeCache cubes_;
-    WorldPass world_{meshes_, textures_, cubes_};
+    PaintPass paints_{textures_};
+    WorldPass world_{meshes_, textures_, cubes_, paints_};
     QuadPass quads_{textures_};
     Canvas screen_;
     std::vector<Canvas> insets_;

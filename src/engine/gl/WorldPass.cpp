@@ -9,7 +9,7 @@
 namespace Tarvo {
 namespace {
 
-enum Unit { kImageUnit, kShadowUnit, kBoneUnit, kSkyUnit, kReflectionUnit };
+enum Unit { kImageUnit, kShadowUnit, kBoneUnit, kSkyUnit, kReflectionUnit, kPaintUnit };
 constexpr unsigned kFrameBinding = 0;
 constexpr int kBonesPerRow = 256;
 
@@ -22,6 +22,7 @@ ShaderProgram Link(std::string_view vertex, std::string_view fragment, const std
     program.Set("bones", kBoneUnit);
     program.Set("skyColors", kSkyUnit);
     program.Set("reflection", kReflectionUnit);
+    program.Set("paint", kPaintUnit);
     return program;
 }
 
@@ -31,10 +32,11 @@ std::string WithSky(std::string_view fragment) {
 
 }  // namespace
 
-WorldPass::WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes)
+WorldPass::WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes, PaintPass& paints)
     : meshes_(meshes),
       textures_(textures),
       cubes_(cubes),
+      paints_(paints),
       skyProgram_(Link(WorldShaders::kSkyVertex, WithSky(WorldShaders::kSkyFragment))) {
     BindTexture(kBoneUnit, bones_);
     SetSampling(GL_NEAREST, GL_NEAREST);
@@ -116,7 +118,8 @@ void WorldPass::DrawSeen(std::span<const Batch> batches) {
         const DrawState& state = batch.state;
         const ShaderProgram& program = Use({.skinned = state.skinned,
                                             .textured = batch.texture != nullptr,
-                                            .reflecting = batch.reflection != nullptr});
+                                            .reflecting = batch.reflection != nullptr,
+                                            .painted = batch.paint != nullptr});
         program.Set("fogged", state.fogged ? 1.0f : 0.0f);
         program.Set("blend", static_cast<int>(state.blend));
         if (batch.texture) {
@@ -124,6 +127,7 @@ void WorldPass::DrawSeen(std::span<const Batch> batches) {
             program.Set("uvTransform", Vec4(state.uvScale, state.uvOffset));
         }
         if (batch.reflection) cubes_.Get(batch.reflection).Bind(kReflectionUnit);
+        if (batch.paint) paints_.Bind(batch.paint, kPaintUnit);
         SetCapability(GL_CULL_FACE, !state.doubleSided);
         glFrontFace(state.mirrored ? GL_CCW : GL_CW);
         DrawInstances(batch, batch.seen);
@@ -148,6 +152,7 @@ const ShaderProgram& WorldPass::Use(Variant variant) {
         if (variant.skinned) defines += "#define SKINNED\n";
         if (variant.textured) defines += "#define TEXTURED\n";
         if (variant.reflecting) defines += "#define REFLECTING\n";
+        if (variant.painted) defines += "#define PAINTED\n";
         if (variant.depthOnly) defines += "#define DEPTH_ONLY\n";
         const std::string fragment =
             variant.depthOnly ? std::string(WorldShaders::kDepthFragment) : WithSky(WorldShaders::kMeshFragment);

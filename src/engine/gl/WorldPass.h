@@ -6,6 +6,7 @@
 #include "engine/gl/GpuCube.h"
 #include "engine/gl/GpuMesh.h"
 #include "engine/gl/GpuTexture.h"
+#include "engine/gl/PaintPass.h"
 #include "engine/gl/ShaderProgram.h"
 #include "engine/render/DrawList.h"
 
@@ -14,7 +15,7 @@ namespace Tarvo {
 /// Draws the 3D part of a list: the shadow map, then opaque surfaces, the sky where they leave it, and blended ones.
 class WorldPass {
 public:
-    WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes);
+    WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes, PaintPass& paints);
 
     /// Leaves the canvas unresolved with the world's depth in it, depth testing on, depth writing and culling off, and
     /// blending set for premultiplied colour.
@@ -22,7 +23,7 @@ public:
 
 private:
     struct Variant {
-        bool skinned = false, textured = false, reflecting = false, depthOnly = false;
+        bool skinned = false, textured = false, reflecting = false, painted = false, depthOnly = false;
 
         auto operator<=>(const Variant&) const = default;
     };
@@ -39,6 +40,7 @@ private:
     MeshCache& meshes_;
     TextureCache& textures_;
     CubeCache& cubes_;
+    PaintPass& paints_;
     std::map<Variant, ShaderProgram> programs_;
     ShaderProgram skyProgram_;
     GlVertexArray noVertices_;

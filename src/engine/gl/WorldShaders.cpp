@@ -41,7 +41,7 @@ out vec3 position;
 // Centroid, or multisampling would extrapolate them past the edges of thin triangles, which sparkles.
 centroid out vec3 normal;
 centroid out vec4 albedo;
-out vec2 uv;
+out vec4 uv;  // Of the image, then of the paint.
 flat out vec2 traits;
 #endif
 
@@ -83,7 +83,7 @@ void main() {
     normal = TurnNormal(inNormal, mat3(rows));
     vec4 color = inColor * inTint;
     albedo = vec4(Linear(color.rgb), color.a);
-    uv = inUv * uvTransform.xy + uvTransform.zw;
+    uv = vec4(inUv * uvTransform.xy + uvTransform.zw, inUv);
     traits = inTraits.xy;
 #endif
 }
@@ -118,10 +118,10 @@ const std::string_view kMeshFragment = R"(
 in vec3 position;
 centroid in vec3 normal;
 centroid in vec4 albedo;
-in vec2 uv;
+in vec4 uv;
 flat in vec2 traits;
 
-uniform sampler2D image;
+uniform sampler2D image, paint;
 uniform mediump samplerCube reflection;
 uniform sampler2DShadow shadowMap;
 uniform float fogged;
@@ -177,8 +177,12 @@ vec3 Lit(vec3 color, float gloss) {
 void main() {
     vec4 surface = albedo;
 #ifdef TEXTURED
-    vec4 texel = texture(image, uv);
+    vec4 texel = texture(image, uv.xy);
     surface *= vec4(Linear(texel.rgb), texel.a);
+#endif
+#ifdef PAINTED
+    vec4 coat = texture(paint, uv.zw);
+    surface.rgb = mix(surface.rgb, Linear(coat.rgb), coat.a);
 #endif
     float glow = traits.x;
     vec3 light = glow < 1.0 ? mix(Lit(surface.rgb, traits.y), surface.rgb, glow) : surface.rgb;

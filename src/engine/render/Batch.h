@@ -28,6 +28,7 @@ struct DrawState {
     const Mesh* mesh = nullptr;
     const Texture* texture = nullptr;
     const CubeTexture* reflection = nullptr;
+    const PaintTexture* paint = nullptr;
     int part = 0;
     Vec2 uvScale{1, 1}, uvOffset;
     Blend blend = Blend::Opaque;
@@ -44,7 +45,8 @@ struct Batch {
     MeshPtr mesh;
     TexturePtr texture;
     CubeTexturePtr reflection;
-    Slice seen, casting;  ///< Of DrawList::Instances.
+    std::shared_ptr<PaintTexture> paint;  ///< With the stamps that a renderer has to run before it draws the batch.
+    Slice seen, casting;                  ///< Of DrawList::Instances.
 };
 
 }  // namespace Tarvo

@@ -18,7 +18,7 @@ std::size_t Hash(const DrawState& state) {
 }
 
 Batch EmptyBatch(const DrawState& state, const MeshPtr& mesh, const Material& material) {
-    return {state, mesh, material.texture, material.reflection};
+    return {state, mesh, material.texture, material.reflection, material.paint};
 }
 
 }  // namespace

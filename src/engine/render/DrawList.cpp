@@ -90,6 +90,7 @@ std::span<Instance> DrawList::Admit(const MeshPtr& mesh, int part, const Materia
     const DrawState state{.mesh = mesh.get(),
                           .texture = material.texture.get(),
                           .reflection = material.reflection.get(),
+                          .paint = material.paint.get(),
                           .part = part,
                           .uvScale = material.uvScale,
                           .uvOffset = material.uvOffset,

@@ -6,6 +6,8 @@
 
 namespace Tarvo {
 
+class PaintTexture;
+
 enum class Blend { Opaque, Alpha, Additive };
 
 /// How a surface looks. A plain value: `color`, `glow` and `gloss` may differ per object at no cost in draw calls.
@@ -23,6 +25,8 @@ struct Material {
     int order = 0;  ///< Blended surfaces are drawn by rising order, and within one order from back to front.
     /// A ReflectionProbe's texture, mirrored in the surface and tinted by it. `gloss` is the share that it takes.
     CubeTexturePtr reflection;
+    /// Covers the colour and the texture as far as its alpha says. It lies at the mesh's own uvs, unscaled.
+    std::shared_ptr<PaintTexture> paint;
 };
 
 }  // namespace Tarvo

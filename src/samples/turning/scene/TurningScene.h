@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TurningSample {
+
+void BuildScene();
+
+}  // namespace TurningSample
