@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Tarvo {
+
+/// Knocks loose the Shards that its object runs into, and bats loose ones away. Held shards are kinematic, so it needs
+/// a dynamic Body to meet them: freeze that body if the object is moved by hand.
+class Breaker final : public Component {
+public:
+    float carry = 0.5f;  ///< The share of its own velocity that a shard takes.
+    float fastestCarry = 5;
+    float burst = 3;  ///< The speed added away from the breaker's origin.
+
+    void OnStart() override { lastPosition_ = Owner().Position(); }
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact& contact) override;
+
+private:
+    Vec3 lastPosition_, velocity_;
+};
+
+}  // namespace Tarvo
