@@ -18,7 +18,7 @@
 namespace CrusherGame {
 namespace {
 
-constexpr Vec3 kMachineAt{-4, 0, 0};
+constexpr Vec3 kMachineAt{-3.8f, 0, 0};
 constexpr Vec3 kStructureAt{1.9f, 0, 0};
 
 /// Only the structure that will show is filled in.
@@ -41,7 +41,7 @@ void AddCoins(GoPool& pool) {
 }
 
 void AddCamera(CrushGameManager& manager) {
-    Object& camera = Scene::Add("Camera", {2.5f, 9, -26}).LookAt({0, 5, 0});
+    Object& camera = Scene::Add("Camera", {2.5f, 9, -26}).LookAt({-0.1f, 5, 0});
     auto& rig = camera.Add<CameraRig>();
     rig.fieldOfView = 46;
     manager.vcams = {rig};
@@ -53,10 +53,13 @@ void AddCamera(CrushGameManager& manager) {
     });
 }
 
-Slider& AddFuelBar(Object& parent) {
+void AddFuelBar(Crusher& crusher, Object& parent) {
     Slider& bar = Ui::AddSlider(parent, Art::Top(230, 30), {640, 60}, Art::kOrange);
     Ui::AddIcon(bar.Owner(), {-360, 4}, "⛽", 96);
-    return bar;
+    GameManager::Subscribe(crusher, [shown = Ref(Art::Hidden(bar).Owner())](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::GAME) shown->SetActive(true);
+    });
+    crusher.energyBar = bar;
 }
 
 void AddShop(const Art::Panels& panels) {
@@ -93,11 +96,11 @@ void BuildScene() {
     AddCamera(manager);
 
     const Art::Panels panels = Art::AddPanels({.title = "Crusher",
-                                               .hint = "Drag to smash it before the fuel runs out",
+                                               .hint = "Drag to smash it, mind the fuel",
                                                .gesture = "sideways",
                                                .handAt = {0.5f, 0.42f},
                                                .showsScore = false});
-    crusher.energyBar = AddFuelBar(*panels.hud._hintText->Owner().Parent());
+    AddFuelBar(crusher, panels.own);
     AddShop(panels);
 }
 

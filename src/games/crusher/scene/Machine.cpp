@@ -1,5 +1,7 @@
 #include "games/crusher/scene/Machine.h"
 
+#include <algorithm>
+
 #include "art/Props.h"
 #include "art/Sounds.h"
 #include "art/effects/Effects.h"
@@ -18,8 +20,10 @@ using namespace Art;
 constexpr float kSegmentLength = 3.9f;
 constexpr float kHeadLength = 2;
 constexpr float kBallRadius = 0.62f;
-/// How far the target can be dragged on one unit of fuel.
+/// World units of drag on one unit of fuel.
 constexpr float kRange = 32;
+/// Carrier and arm are drawn this far in front of the plane that the ball works in, so that no wall hides them.
+constexpr Vec3 kInFront{0, 0, -1.1f};
 constexpr Vec3 kAlongZ{90, 0, 0};
 
 Model Carrier() {
@@ -42,21 +46,25 @@ Model Carrier() {
 }
 
 Model Hinge() {
-    return Model().Cylinder(0.44f, 0.8f, kInk, {.angles = kAlongZ}).Cylinder(0.22f, 0.92f, kYellow, {.angles = kAlongZ});
+    return Model()
+        .Cylinder(0.44f, 0.8f, kInk, {.angles = kAlongZ})
+        .Cylinder(0.22f, 0.92f, kYellow, {.angles = kAlongZ});
 }
 
 Model Segment() {
-    return Hinge()
-        .Box({0.58f, kSegmentLength, 0.55f}, kBlue, {.at = {0, kSegmentLength / 2, 0}, .round = 0.14f})
-        .Box({0.64f, 0.25f, 0.61f}, kCream, {.at = {0, 3, 0}})
-        .Rod({0.42f, 0.7f, 0}, {0.42f, 1.8f, 0}, 0.14f, kInk)
-        .Rod({0.42f, 1.8f, 0}, {0.36f, 3, 0}, 0.07f, kCream);
+    const Model boom =
+        Hinge()
+            .Box({0.58f, kSegmentLength, 0.55f}, kBlue, {.at = {0, kSegmentLength / 2, 0}, .round = 0.14f})
+            .Box({0.64f, 0.25f, 0.61f}, kCream, {.at = {0, 3, 0}})
+            .Rod({0.42f, 0.7f, 0}, {0.42f, 1.8f, 0}, 0.14f, kInk)
+            .Rod({0.42f, 1.8f, 0}, {0.36f, 3, 0}, 0.07f, kCream);
+    return Model().Add(boom, {.at = kInFront});
 }
 
 Model Wrist() {
-    return Hinge()
-        .Box({0.5f, 1, 0.5f}, kYellow, {.at = {0, 0.6f, 0}})
-        .Rod({0, 1, 0}, {0, kHeadLength, 0}, 0.17f, kSteel);
+    constexpr Vec3 kTip{0, kHeadLength, 0};
+    const Model crank = Hinge().Box({0.5f, 1, 0.5f}, kYellow, {.at = {0, 0.6f, 0}}).Rod({0, 1, 0}, kTip, 0.15f, kSteel);
+    return Model().Add(crank, {.at = kInFront}).Rod(kTip + kInFront, kTip, 0.19f, kInk);
 }
 
 Model SpikedBall() {
@@ -103,6 +111,15 @@ Object& AddTip(Object& head) {
     return tip;
 }
 
+/// Keeps its object on its parent, but never so low that the ball would vanish into the ground.
+class AboveGround final : public Component {
+public:
+    void OnFrame() override {
+        const Vec3 wanted = Owner().Parent()->Position();
+        Owner().SetPosition(WithY(wanted, std::max(wanted.y, kBallRadius)));
+    }
+};
+
 Model TargetRing() {
     return Model().Torus(0.4f, 0.07f, kYellow, {.angles = kAlongZ});
 }
@@ -111,9 +128,9 @@ Model TargetRing() {
 
 Crusher& AddMachine(Vec3 position) {
     Object& machine = Scene::Add("Machine", position);
-    Place(machine, MeshOf<Carrier>());
-    machine.Add<BoxCollider>(Vec3{3, 1.7f, 2.6f}, Vec3{0, 0.85f, 0});
-    AddWorker(machine, {-0.7f, 1.72f, -0.75f}, 140, kBlue);
+    Object& carrier = Place(machine, MeshOf<Carrier>(), kInFront);
+    carrier.Add<BoxCollider>(Vec3{3, 1.7f, 2.6f}, Vec3{0, 0.85f, 0});
+    AddWorker(carrier, {-0.7f, 1.72f, -0.75f}, 140, kBlue);
 
     Object& root = machine.AddChild("ArmRoot", {0.4f, 2.4f, 0});
     Object& base = Place(root, MeshOf<Segment>());
@@ -124,7 +141,8 @@ Crusher& AddMachine(Vec3 position) {
     // The ring hides in the ball, and shows where the target has gone when that is out of reach.
     Object& target = Scene::Add("Target", position + Vec3{1.6f, 9.6f, 0});
     target.Add<MeshView>(MeshOf<TargetRing>(), Material{.glow = 0.8f, .castsShadow = false});
-    auto& solver = target.Add<IKSolver>();
+    Object& goal = target.AddChild("Goal");
+    auto& solver = goal.Add<IKSolver>();
     solver.endPointOfLastBone = AddTip(head);
     solver.poleTarget = machine.AddChild("Pole", {-4, 200, 0});
     solver.iterations = 16;
@@ -139,6 +157,7 @@ Crusher& AddMachine(Vec3 position) {
     crusher.armRoot = root;
     crusher.dists = {kSegmentLength, kSegmentLength};
     crusher.iKSolver = solver;
+    goal.Add<AboveGround>();  // After the drag, so that the arm does not lag by a frame.
     return crusher;
 }
 

@@ -3,6 +3,7 @@
 #include "art/Props.h"
 #include "art/Skies.h"
 #include "art/figure/Figure.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameManager.h"
@@ -68,12 +69,12 @@ void AddSurroundings(Object& site) {
 }
 
 void AddClutter(Object& site) {
-    for (const float x : {-3.6f, -1.4f, 4.7f}) Place(site, MeshOf<TrafficCone>(), {x, 0, -7}, 20 * x);
-    Place(site, MeshOf<Barrier>(), {1.6f, 0, -7.6f}, -6);
+    for (const float x : {-1.2f, 3.6f, 4.7f}) Place(site, MeshOf<TrafficCone>(), {x, 0, -7}, 20 * x);
+    Place(site, MeshOf<Barrier>(), {1.2f, 0, -7.6f}, -6);
     Place(site, MeshOf<Crate>(), {-2.6f, 0, -10.4f}, 25, 0.9f);
     Place(site, MeshOf<Barrel>(), {-1.5f, 0, -10.8f}, 0, 0.8f);
     Place(site, MeshOf<Rocks>(), {4.2f, 0, -10.5f}, 0, 0.7f);
-    AddWorker(site, {-2.6f, 0, -6}, 130, kOrange);
+    AddWorker(site, {-2.9f, 0, -8}, 130, kOrange);
 }
 
 }  // namespace

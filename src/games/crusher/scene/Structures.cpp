@@ -49,7 +49,8 @@ void AddPiece(Object& structure, Vec3 at, char cell, int cells, Color color) {
     piece.Add<Shard>();
     const Material look{.color = color, .glow = 0.12f};
     if (cell == '<' || cell == '>') {
-        static const MeshPtr hull = MakeMesh(Shapes::Extrude({{-0.26f, -0.26f}, {0.26f, -0.26f}, {0.26f, 0.26f}}, 0.66f));
+        static const MeshPtr hull =
+            MakeMesh(Shapes::Extrude({{-0.26f, -0.26f}, {0.26f, -0.26f}, {0.26f, 0.26f}}, 0.66f));
         piece.SetLocalAngles({0, cell == '<' ? 0 : 180, 0}).Add<MeshView>(MeshOf<Slope>(), look);
         piece.Add<ConvexCollider>(hull);
     } else {
@@ -73,7 +74,7 @@ std::vector<Blueprint> LoadBlueprints() {
 
 void BuildStructure(Object& layout, const Blueprint& blueprint) {
     Object& structure = layout.AddChild("Structure");
-    structure.Add<Connectivity>().scatter = 2.2f;
+    structure.Add<Connectivity>().scatter = 3.2f;
     Generator weathering;
     for (int y = 0; y < Count(blueprint.rows); ++y) {
         const std::string& row = blueprint.rows[y];
