@@ -10,7 +10,9 @@ class Breaker final : public Component {
 public:
     float carry = 0.5f;  ///< The share of its own velocity that a shard takes.
     float fastestCarry = 5;
-    float burst = 3;  ///< The speed added away from the breaker's origin.
+    /// The speed added away from the breaker's origin, per world axis. Make it high across a wall, or pieces stay
+    /// wedged.
+    Vec3 burst{3};
 
     void OnStart() override { lastPosition_ = Owner().Position(); }
     void OnPhysicsStep() override;

@@ -60,8 +60,10 @@ void Connectivity::Release(Shard& shard, Vec3 velocity) {
 }
 
 void Connectivity::Drop(Shard& shard) {
-    const Vec2 drift = chance_.InCircle() * scatter;
-    Release(shard, {drift.x, 0, drift.y});
+    // Always outward: neighbours that drifted into each other would just stay where they are.
+    const Vec3 offset = shard.Owner().Position() - Owner().Position();
+    const Vec2 drift = glm::abs(chance_.InCircle()) * scatter;
+    Release(shard, {drift.x * Sign(offset.x), 0, drift.y * Sign(offset.z)});
 }
 
 void Connectivity::DropUnsupported() {

@@ -104,7 +104,9 @@ Object& AddTip(Object& head) {
     tip.Add<Body>().SetMass(100).SetGravity(false).SetCanSleep(false).FreezePosition().FreezeRotation();
     tip.Add<SphereCollider>(kBallRadius + 0.1f);
     // The breaker comes first, so that the blow that brings the structure down is also the one that wins.
-    tip.Add<Breaker>();
+    auto& breaker = tip.Add<Breaker>();
+    breaker.burst = {1, 2, 20};
+    breaker.carry = 0.15f;
     tip.Add<CrusherHead>().target = 0.08f;
     Object& ball = Place(tip, MeshOf<SpikedBall>(), kZero, 0, 1, {.gloss = 0.8f});
     tip.Add<Grinding>(ball, AddPuff(tip, kCream));

@@ -14,7 +14,7 @@ namespace {
 constexpr int kColumns = 12;
 constexpr float kCell = 0.56f;
 constexpr float kDepth = 0.7f;
-constexpr float kJoint = 0.03f;
+constexpr float kJoint = 0.06f;
 constexpr char kAir = '.';
 
 Blueprint ReadBlueprint(const Json& json) {
@@ -42,21 +42,20 @@ Model Slope() {
     return Model().Extrude({{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}}, kDepth, kWhite, {.round = 0.03f});
 }
 
+const MeshPtr& MeshOfPiece(char cell, int cells) {
+    if (cell == '<' || cell == '>') return MeshOf<Slope>();
+    return cells == 2 ? MeshOf<Brick<2>>() : MeshOf<Brick<1>>();
+}
+
 void AddPiece(Object& structure, Vec3 at, char cell, int cells, Color color) {
     Object& piece = structure.AddChild("Piece", at);
     piece.tag = "Item";
     piece.Add<Body>().SetKinematic().SetAngularDrag(1);
     piece.Add<Shard>();
-    const Material look{.color = color, .glow = 0.12f};
-    if (cell == '<' || cell == '>') {
-        static const MeshPtr hull =
-            MakeMesh(Shapes::Extrude({{-0.26f, -0.26f}, {0.26f, -0.26f}, {0.26f, 0.26f}}, 0.66f));
-        piece.SetLocalAngles({0, cell == '<' ? 0 : 180, 0}).Add<MeshView>(MeshOf<Slope>(), look);
-        piece.Add<ConvexCollider>(hull);
-    } else {
-        piece.Add<MeshView>(cells == 2 ? MeshOf<Brick<2>>() : MeshOf<Brick<1>>(), look);
-        piece.Add<BoxCollider>(Vec3{static_cast<float>(cells) * kCell, kCell, kDepth} - Vec3(kJoint));
-    }
+    // Slopes are boxes too: in a heap nobody sees it, and hulls make a collapse dearer.
+    piece.Add<BoxCollider>(Vec3{static_cast<float>(cells) * kCell, kCell, kDepth} - Vec3(kJoint)).SetFriction(0.35f);
+    piece.Add<MeshView>(MeshOfPiece(cell, cells), Material{.color = color, .glow = 0.12f});
+    if (cell == '>') piece.SetLocalAngles({0, 180, 0});
 }
 
 /// Bricks start on alternate columns in alternate rows, as a mason lays them.
@@ -74,7 +73,7 @@ std::vector<Blueprint> LoadBlueprints() {
 
 void BuildStructure(Object& layout, const Blueprint& blueprint) {
     Object& structure = layout.AddChild("Structure");
-    structure.Add<Connectivity>().scatter = 3.2f;
+    structure.Add<Connectivity>().scatter = 4;
     Generator weathering;
     for (int y = 0; y < Count(blueprint.rows); ++y) {
         const std::string& row = blueprint.rows[y];
