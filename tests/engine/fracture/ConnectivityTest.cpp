@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         Scene::Add("Floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3{40, 1, 40});
         gate = Scene::Add("Gate").Add<Connectivity>();
-        for (const Vec2 cell : {Vec2(-1, 0), {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}) AddCube(cell);
+        for (const Vec2& cell : {Vec2(-1, 0), {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {0, 2}, {1, 2}}) AddCube(cell);
     }
 
     void AddCube(Vec2 cell) {
