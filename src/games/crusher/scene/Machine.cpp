@@ -24,6 +24,8 @@ constexpr float kBallRadius = 0.62f;
 constexpr float kRange = 32;
 /// Carrier and arm are drawn this far in front of the plane that the ball works in, so that no wall hides them.
 constexpr Vec3 kInFront{0, 0, -1.1f};
+/// The ball stands a little proud of the wall that it cuts.
+constexpr Vec3 kBallAt{0, 0, -0.45f};
 constexpr Vec3 kAlongZ{90, 0, 0};
 
 Model Carrier() {
@@ -64,7 +66,7 @@ Model Segment() {
 Model Wrist() {
     constexpr Vec3 kTip{0, kHeadLength, 0};
     const Model crank = Hinge().Box({0.5f, 1, 0.5f}, kYellow, {.at = {0, 0.6f, 0}}).Rod({0, 1, 0}, kTip, 0.15f, kSteel);
-    return Model().Add(crank, {.at = kInFront}).Rod(kTip + kInFront, kTip, 0.19f, kInk);
+    return Model().Add(crank, {.at = kInFront}).Rod(kTip + kInFront, kTip + kBallAt, 0.19f, kInk);
 }
 
 Model SpikedBall() {
@@ -108,7 +110,7 @@ Object& AddTip(Object& head) {
     breaker.burst = {1, 2, 20};
     breaker.carry = 0.15f;
     tip.Add<CrusherHead>().target = 0.08f;
-    Object& ball = Place(tip, MeshOf<SpikedBall>(), kZero, 0, 1, {.gloss = 0.8f});
+    Object& ball = Place(tip, MeshOf<SpikedBall>(), kBallAt, 0, 1, {.gloss = 0.8f});
     tip.Add<Grinding>(ball, AddPuff(tip, kCream));
     return tip;
 }
