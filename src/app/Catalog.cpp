@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "games/animals/scene/AnimalsScene.h"
 #include "games/coaster/scene/CoasterScene.h"
+#include "games/crusher/scene/CrusherScene.h"
 #include "games/digger/scene/DiggerScene.h"
 #include "games/draw/scene/DrawScene.h"
 #include "games/dunk/scene/DunkScene.h"
@@ -50,6 +51,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
         {"plant", {PlantGame::BuildScene}},
         {"pingpong", {PingpongGame::BuildScene}},
+        {"crusher", {CrusherGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},
         {"pancake", {PancakeGame::BuildScene}},

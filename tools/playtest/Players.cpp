@@ -2,6 +2,7 @@
 
 #include "playtest/players/AnimalsPlayer.h"
 #include "playtest/players/CoasterPlayer.h"
+#include "playtest/players/CrusherPlayer.h"
 #include "playtest/players/DiggerPlayer.h"
 #include "playtest/players/DrawPlayer.h"
 #include "playtest/players/DunkFlipper.h"
@@ -54,6 +55,7 @@ const std::vector<Row>& Table() {
         {"plant", Make<PlantGardener>},
         {"pullups-needle", Make<PullupsTapper>},
         {"pingpong", Make<PingpongRallier>},
+        {"crusher", Make<CrusherPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"draw", Make<DrawPlayer>},
         {"pancake", Make<PancakePlayer>},
