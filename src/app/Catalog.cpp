@@ -30,8 +30,8 @@
 #include "samples/props/scene/PropsScene.h"
 #include "samples/soft-bodies/scene/SoftBodiesScene.h"
 #include "samples/surface-walker/scene/SurfaceWalkerScene.h"
-#include "samples/walkers/scene/WalkersScene.h"
 #include "samples/turning/scene/TurningScene.h"
+#include "samples/walkers/scene/WalkersScene.h"
 
 namespace Tarvo {
 

@@ -90,8 +90,8 @@ void SewStubs(Tailor& tailor, Bone upper, float radius, float length, Color colo
     tailor.SewPair(Model(tailor.Sides(12, 5)).Lathe(profile, color, {.at = SpecOf(upper).at}), upper);
 }
 
-bool HasLongSleeves(Top top) {
-    return top == Top::Sweater || top == Top::Jacket || top == Top::Armor;
+bool HasLongSleeves(Shirt top) {
+    return top == Shirt::Sweater || top == Shirt::Jacket || top == Shirt::Armor;
 }
 
 Vec3 OnChest(const Outfit& outfit, float height) {
@@ -103,12 +103,12 @@ void SewTopTrim(Tailor& tailor) {
     const Outfit& outfit = tailor.outfit;
     const float arm = GirthOf(outfit).arm;
     Model trim(10);
-    if (outfit.top != Top::Swimsuit)
+    if (outfit.top != Shirt::Swimsuit)
         trim.Torus(0.115f, 0.03f, outfit.trim, {.at = {0, 1.225f, 0}, .scale = kTrunkShape});
-    if (outfit.top == Top::Tee) {
+    if (outfit.top == Shirt::Tee) {
         trim.Extrude(Outlines::Star(0.075f, 0.038f), 0.03f, outfit.trim, {.at = OnChest(outfit, 1), .round = 0});
     }
-    if (outfit.top == Top::Jacket) {
+    if (outfit.top == Shirt::Jacket) {
         for (const float y : {0.84f, 0.96f, 1.08f})
             trim.Ball(0.022f, outfit.trim, {.at = OnChest(outfit, y), .sides = 8});
     }
@@ -123,8 +123,8 @@ void SewTopTrim(Tailor& tailor) {
 void SewBody(Tailor& tailor) {
     const Outfit& outfit = tailor.outfit;
     const Girth girth = GirthOf(outfit);
-    if (outfit.top == Top::Bare) SewBand(tailor, kHem, kArmpit, 0, kCream);
-    if (outfit.top == Top::Bare || outfit.top == Top::Swimsuit) SewBand(tailor, kArmpit, kNeck, 0, outfit.skin);
+    if (outfit.top == Shirt::Bare) SewBand(tailor, kHem, kArmpit, 0, kCream);
+    if (outfit.top == Shirt::Bare || outfit.top == Shirt::Swimsuit) SewBand(tailor, kArmpit, kNeck, 0, outfit.skin);
     if (outfit.pants == Pants::Bare) {
         SewBand(tailor, 0.57f, kHem, 0, kCream);
         SewStubs(tailor, Bone::ThighR, girth.leg - 0.002f, 0.12f, kCream);
@@ -148,22 +148,22 @@ void SewTop(Tailor& tailor) {
     const Outfit& outfit = tailor.outfit;
     const Color color = outfit.topColor;
     const float arm = GirthOf(outfit).arm;
-    if (outfit.top == Top::Bare) return;
-    SewBand(tailor, kHem, outfit.top == Top::Swimsuit ? kArmpit : kNeck, kTopLayer, color);
+    if (outfit.top == Shirt::Bare) return;
+    SewBand(tailor, kHem, outfit.top == Shirt::Swimsuit ? kArmpit : kNeck, kTopLayer, color);
     if (HasLongSleeves(outfit.top)) {
-        SewLimbs(tailor, Bone::ForearmR, arm + 0.009f, outfit.top == Top::Armor ? color.Darker(0.25f) : color);
-    } else if (outfit.top != Top::Tank && outfit.top != Top::Swimsuit) {
+        SewLimbs(tailor, Bone::ForearmR, arm + 0.009f, outfit.top == Shirt::Armor ? color.Darker(0.25f) : color);
+    } else if (outfit.top != Shirt::Tank && outfit.top != Shirt::Swimsuit) {
         SewStubs(tailor, Bone::ArmR, arm + 0.022f, 0.13f, color);
     }
 
-    if (outfit.top == Top::Stripes || outfit.top == Top::Swimsuit) {
+    if (outfit.top == Shirt::Stripes || outfit.top == Shirt::Swimsuit) {
         for (const float y : {0.79f, 0.9f, 1.01f}) SewBand(tailor, y, y + 0.05f, kTrimLayer, outfit.trim);
-    } else if (outfit.top == Top::Sweater || outfit.top == Top::Tank) {
+    } else if (outfit.top == Shirt::Sweater || outfit.top == Shirt::Tank) {
         SewBand(tailor, 0.96f, 1.04f, kTrimLayer, outfit.trim);
-    } else if (outfit.top == Top::Dress) {
+    } else if (outfit.top == Shirt::Dress) {
         SewSkirt(tailor, kTopLayer, color);
         SewBand(tailor, 0.79f, 0.85f, kTrimLayer, outfit.trim);
-    } else if (outfit.top == Top::Armor) {
+    } else if (outfit.top == Shirt::Armor) {
         SewBand(tailor, kHem, 0.81f, kTrimLayer, outfit.trim);
         SewStubs(tailor, Bone::ArmR, arm + 0.05f, 0.05f, color);
     }

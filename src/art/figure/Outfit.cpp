@@ -12,26 +12,26 @@ constexpr std::array<Outfit, kPresetCount> kPresets{{
     {},
     {.topColor = kYellow, .pants = Pants::Skirt, .pantsColor = kCoral, .hair = Hair::Buns, .hairColor = kDarkHair,
      .shoeColor = kMint, .skin = kSkinTones[2], .brows = Brows::Raised, .physique = Physique::Slim},
-    {.top = Top::Tank, .topColor = kMint, .pants = Pants::Shorts, .hair = Hair::Curly, .hairColor = kDarkHair,
+    {.top = Shirt::Tank, .topColor = kMint, .pants = Pants::Shorts, .hair = Hair::Curly, .hairColor = kDarkHair,
      .shoeColor = kOrange, .skin = kSkinTones[3], .brows = Brows::Thick, .physique = Physique::Strong},
-    {.top = Top::Jacket, .topColor = kViolet, .pantsColor = kInk, .hair = Hair::Mohawk, .hairColor = kCoral,
+    {.top = Shirt::Jacket, .topColor = kViolet, .pantsColor = kInk, .hair = Hair::Mohawk, .hairColor = kCoral,
      .shoes = Shoes::Boots, .shoeColor = kYellow, .skin = kSkinTones[1], .brows = Brows::Stern},
-    {.top = Top::Stripes, .topColor = kRed, .pants = Pants::Shorts, .hair = Hair::Ponytail, .hairColor = kGinger,
+    {.top = Shirt::Stripes, .topColor = kRed, .pants = Pants::Shorts, .hair = Hair::Ponytail, .hairColor = kGinger,
      .hat = Hat::Cap, .hatColor = kBlue, .shoeColor = kBlue},
-    {.top = Top::Dress, .topColor = kPink, .pants = Pants::Trunks, .pantsColor = kCream, .hair = Hair::Bob,
+    {.top = Shirt::Dress, .topColor = kPink, .pants = Pants::Trunks, .pantsColor = kCream, .hair = Hair::Bob,
      .hairColor = kBlond, .hat = Hat::Crown, .shoeColor = kViolet, .physique = Physique::Slim},
-    {.top = Top::Jacket, .topColor = kOrange, .hat = Hat::Cowboy, .hatColor = kBark, .shoes = Shoes::Boots,
+    {.top = Shirt::Jacket, .topColor = kOrange, .hat = Hat::Cowboy, .hatColor = kBark, .shoes = Shoes::Boots,
      .shoeColor = kLeather, .skin = kSkinTones[1], .brows = Brows::Thick},
-    {.top = Top::Jacket, .topColor = kOlive, .pantsColor = kOlive.Darker(0.25f), .hat = Hat::Helmet, .hatColor = kOlive,
+    {.top = Shirt::Jacket, .topColor = kOlive, .pantsColor = kOlive.Darker(0.25f), .hat = Hat::Helmet, .hatColor = kOlive,
      .shoes = Shoes::Boots, .shoeColor = kInk, .trim = kSand, .skin = kSkinTones[2], .brows = Brows::Stern},
-    {.top = Top::Armor, .topColor = kSilver, .pantsColor = kSteel, .hat = Hat::Helmet, .hatColor = kSilver,
+    {.top = Shirt::Armor, .topColor = kSilver, .pantsColor = kSteel, .hat = Hat::Helmet, .hatColor = kSilver,
      .shoes = Shoes::Boots, .shoeColor = kSilver, .trim = kBlue, .physique = Physique::Strong},
-    {.top = Top::Tank, .topColor = kRed, .pantsColor = kLeather, .hair = Hair::Bob, .hairColor = kGinger,
+    {.top = Shirt::Tank, .topColor = kRed, .pantsColor = kLeather, .hair = Hair::Bob, .hairColor = kGinger,
      .hat = Hat::Horns, .hatColor = kSteel, .shoes = Shoes::Boots, .shoeColor = kSand, .brows = Brows::Thick,
      .face = Face::Angry, .physique = Physique::Stout},
-    {.top = Top::Sweater, .topColor = kWater, .pantsColor = kBark, .hair = Hair::Spiky, .hairColor = kBlond,
+    {.top = Shirt::Sweater, .topColor = kWater, .pantsColor = kBark, .hair = Hair::Spiky, .hairColor = kBlond,
      .hat = Hat::Glasses, .hatColor = kInk, .shoeColor = kInk, .physique = Physique::Slim},
-    {.top = Top::Stripes, .topColor = kViolet.Darker(0.2f), .pants = Pants::Shorts, .pantsColor = kInk,
+    {.top = Shirt::Stripes, .topColor = kViolet.Darker(0.2f), .pants = Pants::Shorts, .pantsColor = kInk,
      .hair = Hair::Spiky, .hairColor = kDarkHair, .shoes = Shoes::Bare, .trim = kStone, .skin = Color::Hex(0x9BDB7C),
      .brows = Brows::Stern, .face = Face::Surprised},
 }};
@@ -41,7 +41,7 @@ constexpr std::array<Outfit, kPresetCount> kPresets{{
 
 Outfit Outfit::InSwimwear(Color color) const {
     Outfit swimmer = *this;
-    swimmer.top = Top::Swimsuit;
+    swimmer.top = Shirt::Swimsuit;
     swimmer.pants = Pants::SwimRing;
     swimmer.topColor = swimmer.pantsColor = color;
     swimmer.trim = kCream;

@@ -5,7 +5,7 @@
 namespace Tarvo::Art {
 
 /// A bare top or bare pants leave a plain vest and shorts.
-enum class Top { Bare, Tee, Sweater, Tank, Stripes, Jacket, Dress, Armor, Swimsuit };
+enum class Shirt { Bare, Tee, Sweater, Tank, Stripes, Jacket, Dress, Armor, Swimsuit };
 enum class Pants { Bare, Trousers, Shorts, Skirt, Trunks, SwimRing };
 enum class Hair { Bald, Short, Spiky, Bob, Ponytail, Buns, Curly, Mohawk };
 enum class Hat { None, Cap, Beanie, Headband, Helmet, Horns, Crown, Cowboy, Glasses };
@@ -22,7 +22,7 @@ inline constexpr Color kDenim = Color::Hex(0x3D4F86);
 /// All that decides how a figure looks. Figures with equal outfits share a mesh and are drawn in one call. Each new
 /// outfit's mesh is kept for good, so pick colours from a list; to flash or fade a figure, use its material.
 struct Outfit {
-    enum Top top = Top::Tee;  // Without `enum`, the function Top of the panels can hide the type.
+    Shirt top = Shirt::Tee;
     Color topColor = kBlue;
     Pants pants = Pants::Trousers;
     Color pantsColor = kDenim;

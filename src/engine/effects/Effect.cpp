@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Service.h"
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 
 namespace Tarvo {
 
@@ -41,7 +41,8 @@ Generator& Effect::Chance() {
 }
 
 const TexturePtr& SoftDot() {
-    static const TexturePtr dot = Painter(64, 64).SoftDot({32, 32}, 32, kWhite).SoftDot({32, 32}, 26, kWhite).Build();
+    static const TexturePtr dot =
+        BitmapPainter(64, 64).SoftDot({32, 32}, 32, kWhite).SoftDot({32, 32}, 26, kWhite).Build();
     return dot;
 }
 

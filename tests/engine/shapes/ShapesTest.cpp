@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/Random.h"
+#include "engine/shapes/BitmapPainter.h"
 #include "engine/shapes/Model.h"
-#include "engine/shapes/Painter.h"
 #include "support/EngineTest.h"
 
 namespace Tarvo {
@@ -136,15 +136,15 @@ TEST(Model, GradientsRunUpThePieceAsPlaced) {
     }
 }
 
-TEST(Painter, StrokesCoverTheirAreaAndAreClippedToTheBitmap) {
-    const auto covered = [](const Painter& painter) {
+TEST(BitmapPainter, StrokesCoverTheirAreaAndAreClippedToTheBitmap) {
+    const auto covered = [](const BitmapPainter& painter) {
         float sum = 0;
         for (const Color8 pixel : painter.Pixels().pixels) sum += pixel.ToColor().a;
         return sum;
     };
-    EXPECT_NEAR(covered(Painter(32, 32).Disc({0, 0}, 20, kBlack)), 100 * kPi, 2);
-    EXPECT_NEAR(covered(Painter(32, 32).Rectangle({16, 16}, {10.5f, 100}, kBlack)), 10.5f * 32, 1);
-    EXPECT_NEAR(covered(Painter(32, 32).Polygon({{2, 2}, {30, 2}, {16, 22}}, kBlack)), 280, 3);
+    EXPECT_NEAR(covered(BitmapPainter(32, 32).Disc({0, 0}, 20, kBlack)), 100 * kPi, 2);
+    EXPECT_NEAR(covered(BitmapPainter(32, 32).Rectangle({16, 16}, {10.5f, 100}, kBlack)), 10.5f * 32, 1);
+    EXPECT_NEAR(covered(BitmapPainter(32, 32).Polygon({{2, 2}, {30, 2}, {16, 22}}, kBlack)), 280, 3);
 }
 
 }  // namespace

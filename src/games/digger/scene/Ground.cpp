@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshView.h"
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 
 namespace DiggerGame {
 namespace {
@@ -50,7 +50,7 @@ Color StratumAt(float x, float depth) {
     return kStrata[0].color;
 }
 
-void PaintBone(Painter& painter, Vec2 at, Vec2 half) {
+void PaintBone(BitmapPainter& painter, Vec2 at, Vec2 half) {
     const Color color = Art::kCream;
     const Vec2 across = Vec2(-half.y, half.x) * 0.22f;
     painter.Line(at - half, at + half, 9, color);
@@ -58,7 +58,7 @@ void PaintBone(Painter& painter, Vec2 at, Vec2 half) {
 }
 
 TexturePtr PaintSoil() {
-    Painter painter(kPixels, kPixels);
+    BitmapPainter painter(kPixels, kPixels);
     // The picture repeats, so the terrain's top edge samples the bottom rows too: they are grass as well.
     painter.Fill([](Vec2 pixel) {
         return pixel.y < 32 ? Art::kGrass : StratumAt(pixel.x / kPixelsPerUnit, kTile - pixel.y / kPixelsPerUnit);

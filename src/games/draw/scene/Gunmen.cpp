@@ -114,7 +114,7 @@ Object& AddShieldBall(std::string tag, float radius, Color color) {
 
 DrawShooter& AddSheriff(Object& pen) {
     DrawShooter& sheriff = AddGunman("Sheriff", kPlayerSpot,
-                                     {.top = Art::Top::Jacket,
+                                     {.top = Art::Shirt::Jacket,
                                       .hat = Art::Hat::Cowboy,
                                       .hatColor = Art::kWood,
                                       .shoes = Art::Shoes::Boots,
@@ -128,7 +128,7 @@ DrawShooter& AddSheriff(Object& pen) {
 
 DrawShooter& AddBandit() {
     DrawShooter& bandit = AddGunman("Bandit", kRivalSpot,
-                                    {.top = Art::Top::Stripes,
+                                    {.top = Art::Shirt::Stripes,
                                      .topColor = Art::kRed,
                                      .hairColor = Art::kInk,
                                      .hat = Art::Hat::Cowboy,

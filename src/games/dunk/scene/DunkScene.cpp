@@ -72,7 +72,7 @@ DunkPlayer& AddRagdoll(const Object& bat) {
     auto& player = root.Add<DunkPlayer>();
 
     Art::Figure& figure =
-        Art::AddFigure(root, {.top = Art::Top::Tank, .pants = Art::Pants::Shorts, .hat = Art::Hat::Headband});
+        Art::AddFigure(root, {.top = Art::Shirt::Tank, .pants = Art::Pants::Shorts, .hat = Art::Hat::Headband});
     figure.Anim().SetEnabled(false);
     figure.View().material.glow = 0.15f;
     Art::AddRagdoll(figure);

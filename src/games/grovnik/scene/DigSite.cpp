@@ -8,7 +8,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/Scene.h"
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 #include "games/grovnik/ClipperXZ.h"
 #include "games/grovnik/scene/Gear.h"
 
@@ -29,7 +29,7 @@ TexturePtr PaintSand() {
     constexpr int kPixelsPerBlock = 24;
     constexpr int kWidth = kColumns * kPixelsPerBlock, kHeight = kRows * kPixelsPerBlock;
     constexpr Color kCrest = Color::Hex(0xFFE9AE), kTrough = Color::Hex(0xF6D283);
-    Painter sand(kWidth, kHeight);
+    BitmapPainter sand(kWidth, kHeight);
     sand.Fill([&](Vec2 at) {
         const float drift = 13 * std::sin(at.x * 0.034f + at.y * 0.011f) + 6 * std::sin(at.x * 0.071f - at.y * 0.023f);
         const float ripple = Wrap(at.y + 0.3f * at.x + drift, 38) / 38;

@@ -14,7 +14,8 @@ using namespace Art;
 namespace {
 
 Outfit UniformOf(Rank rank) {
-    Outfit outfit{.top = Top::Jacket, .hat = Hat::Helmet, .hatColor = kBlue, .shoes = Shoes::Boots, .shoeColor = kInk};
+    Outfit outfit{
+        .top = Shirt::Jacket, .hat = Hat::Helmet, .hatColor = kBlue, .shoes = Shoes::Boots, .shoeColor = kInk};
     if (rank == Rank::Enemy) {
         outfit.topColor = outfit.hatColor = kRed;
         outfit.pantsColor = kInk;
@@ -22,7 +23,7 @@ Outfit UniformOf(Rank rank) {
     }
     if (rank == Rank::Private) outfit.hatColor = kBlue.Lighter(0.4f);
     if (rank == Rank::MergedLeader || rank == Rank::MergedPrivate) {
-        outfit.top = Top::Armor;
+        outfit.top = Shirt::Armor;
         outfit.hat = Hat::Horns;
         outfit.hatColor = outfit.trim = kGold;
         outfit.physique = Physique::Strong;

@@ -102,7 +102,7 @@ Art::Figure& AddKnight(Object& hero) {
             .Overlay("throw", Art::Clips::Throw().Lasting(0.35f).Only(Art::UpperBody()))
             .Hold("Die", Art::Clips::Die())
             .Build();
-    const Art::Outfit outfit{.top = Art::Top::Armor,
+    const Art::Outfit outfit{.top = Art::Shirt::Armor,
                              .topColor = Art::kBlue,
                              .hat = Art::Hat::Helmet,
                              .hatColor = Art::kBlue,

@@ -151,7 +151,7 @@ Object& AddBossTemplate() {
     object.Add<Art::SoundOnEnable>(Art::Sounds::Crumble());
 
     static const StateMachinePtr stomp = StateMachine("Stomp", Art::Clips::Walk().Lasting(1.1f)).Build();
-    const Art::Outfit troll{.top = Art::Top::Tank,
+    const Art::Outfit troll{.top = Art::Shirt::Tank,
                             .topColor = Art::kRed,
                             .pants = Art::Pants::Shorts,
                             .pantsColor = Art::kBark,

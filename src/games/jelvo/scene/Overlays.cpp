@@ -8,7 +8,7 @@
 #include "art/motion/PopIn.h"
 #include "art/panels/Layout.h"
 #include "engine/audio/Audio.h"
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 #include "games/jelvo/RouletteUI.h"
 
 namespace JelvoGame {
@@ -22,7 +22,7 @@ constexpr float kSectorDegrees = 360.0f / RouletteUI::kSectors;
 TexturePtr FrostTexture() {
     constexpr int kSize = 64;
     static const TexturePtr texture =
-        Tarvo::Painter(kSize, kSize)
+        Tarvo::BitmapPainter(kSize, kSize)
             .Fill([](Vec2 pixel) {
                 const float rim = SmoothStep(InverseLerp(0.75f, 1.45f, Length(pixel * (2.0f / kSize) - 1.0f)));
                 return Lerp(kWater.WithAlpha(0.1f), Color::Hex(0xDDF6FF, 0.9f), rim);

@@ -80,7 +80,7 @@ void AddOnlookers(Object& beach) {
     add(-5.2f, 10.5f, OutfitOf(Preset::Scholar), cheering);
     add(5.3f, 10, OutfitOf(Preset::Punk), dancing);
 
-    Object& coach = add(0, 10, {.top = Top::Tank, .topColor = kYellow, .pants = Pants::Shorts}, cheering);
+    Object& coach = add(0, 10, {.top = Shirt::Tank, .topColor = kYellow, .pants = Pants::Shorts}, cheering);
     coach.Add<CharacterPresets>();
     coach.Add<TestPullup>();
 }

@@ -28,7 +28,7 @@ struct Rack {
 // clang-format off
 void Stock(RandomCloth& cloth, const Rack& rack, const std::array<Color, 4>& team) {
     cloth.clothes = rack.Of(Garment::Top, &Outfit::top, &Outfit::topColor,
-        {{Top::Tank, team[0]}, {Top::Tee, team[1]}, {Top::Stripes, team[2]}, {Top::Tank, team[3]}});
+        {{Shirt::Tank, team[0]}, {Shirt::Tee, team[1]}, {Shirt::Stripes, team[2]}, {Shirt::Tank, team[3]}});
     cloth.pants = rack.Of(Garment::Pants, &Outfit::pants, &Outfit::pantsColor,
         {{Pants::Shorts, kInk}, {Pants::Trousers, kDenim}, {Pants::Shorts, team[0].Darker(0.3f)}});
     cloth.hairs = rack.Of(Garment::Hair, &Outfit::hair, &Outfit::hairColor,
@@ -40,7 +40,7 @@ void Stock(RandomCloth& cloth, const Rack& rack, const std::array<Color, 4>& tea
     cloth.eyebrows = rack.Of(Garment::Brows, &Outfit::brows, &Outfit::hairColor,
         {{Brows::Soft, kBrownHair}, {Brows::Thick, kInk}, {Brows::Raised, kBrownHair}});
     cloth.bikinis = rack.Of(Garment::Top, &Outfit::top, &Outfit::topColor,
-        {{Top::Swimsuit, kPink}, {Top::Swimsuit, kRed}, {Top::Swimsuit, kMint}});
+        {{Shirt::Swimsuit, kPink}, {Shirt::Swimsuit, kRed}, {Shirt::Swimsuit, kMint}});
     cloth.panties = rack.Of(Garment::Pants, &Outfit::pants, &Outfit::pantsColor,
         {{Pants::SwimRing, kPink}, {Pants::SwimRing, kRed}});
 }
@@ -50,7 +50,7 @@ void Stock(RandomCloth& cloth, const Rack& rack, const std::array<Color, 4>& tea
 
 Figure& AddDressedFigure(Object& parent, Side side, StateMachinePtr machine) {
     const bool isPlayer = side == Side::Player;
-    const Outfit bare{.top = Top::Bare,
+    const Outfit bare{.top = Shirt::Bare,
                       .pants = Pants::Bare,
                       .hair = Hair::Bald,
                       .shoes = Shoes::Bare,

@@ -20,7 +20,7 @@
 namespace ShieldGame {
 namespace {
 
-constexpr Art::Outfit kLivery{.top = Art::Top::Jacket,
+constexpr Art::Outfit kLivery{.top = Art::Shirt::Jacket,
                               .topColor = Art::kRed,
                               .pantsColor = Art::kRed.Darker(0.45f),
                               .hat = Art::Hat::Horns,

@@ -16,7 +16,7 @@
 namespace ShieldGame {
 namespace {
 
-constexpr Art::Outfit kArmour{.top = Art::Top::Armor,
+constexpr Art::Outfit kArmour{.top = Art::Shirt::Armor,
                               .topColor = Art::kBlue,
                               .hat = Art::Hat::Helmet,
                               .hatColor = Color::Hex(0xDCE6F7),

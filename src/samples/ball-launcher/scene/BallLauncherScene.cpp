@@ -93,7 +93,7 @@ Animator& AddThrower() {
     static const StateMachinePtr machine =
         StateMachine("Ready", ready).Once("Shoot", Clips::Jump().Lasting(0.7f)).Build();
     return AddFigure(Scene::Add("Thrower", WithY(kBallAt, 0) + kBack * 0.2f).SetAngles({0, 8, 0}),
-                     {.top = Top::Tank, .pants = Pants::Shorts}, machine)
+                     {.top = Shirt::Tank, .pants = Pants::Shorts}, machine)
         .Anim();
 }
 

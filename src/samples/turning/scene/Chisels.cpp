@@ -5,8 +5,8 @@
 #include "art/Sounds.h"
 #include "engine/render/MeshView.h"
 #include "engine/scene/Scene.h"
+#include "engine/shapes/BitmapPainter.h"
 #include "engine/shapes/Model.h"
-#include "engine/shapes/Painter.h"
 #include "engine/storage/Assets.h"
 
 namespace TurningSample {
@@ -45,7 +45,7 @@ MeshPtr ChiselMesh(const Design& design) {
 TexturePtr ButtonPicture(const Design& design) {
     Outline blade = design.blade;
     for (Vec2& corner : blade) corner = corner * Vec2(96, 60) + Vec2(64, 124);
-    return Tarvo::Painter(128, 128)
+    return Tarvo::BitmapPainter(128, 128)
         .Polygon(blade, Art::kSteel)
         .Rectangle({64, 30}, {40, 56}, design.handle, 16)
         .Rectangle({64, 59}, {34, 14}, Art::kGold, 4)

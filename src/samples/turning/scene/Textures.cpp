@@ -1,6 +1,6 @@
 #include "samples/turning/scene/Textures.h"
 
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 
 namespace TurningSample {
 namespace {
@@ -30,17 +30,17 @@ Color BrushAt(Vec2 pixel) {
 }  // namespace
 
 const TexturePtr& WoodGrain() {
-    static const TexturePtr texture = Tarvo::Painter(kSize, kSize).Fill(GrainAt).Build({.repeat = true});
+    static const TexturePtr texture = Tarvo::BitmapPainter(kSize, kSize).Fill(GrainAt).Build({.repeat = true});
     return texture;
 }
 
 const TexturePtr& Planks() {
-    static const TexturePtr texture = Tarvo::Painter(kSize, kSize).Fill(PlankAt).Build();
+    static const TexturePtr texture = Tarvo::BitmapPainter(kSize, kSize).Fill(PlankAt).Build();
     return texture;
 }
 
 const TexturePtr& SoftBrush() {
-    static const TexturePtr texture = Tarvo::Painter(ToInt(kBrushSide), ToInt(kBrushSide)).Fill(BrushAt).Build();
+    static const TexturePtr texture = Tarvo::BitmapPainter(ToInt(kBrushSide), ToInt(kBrushSide)).Fill(BrushAt).Build();
     return texture;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 
 namespace Tarvo {
 namespace {
@@ -19,28 +19,28 @@ Color Over(Color top, Color ground) {
 
 }  // namespace
 
-Painter& Painter::Disc(Vec2 center, float radius, Color color) {
+BitmapPainter& BitmapPainter::Disc(Vec2 center, float radius, Color color) {
     return Line(center, center, 2 * radius, color);
 }
 
-Painter& Painter::Ring(Vec2 center, float radius, float width, Color color) {
+BitmapPainter& BitmapPainter::Ring(Vec2 center, float radius, float width, Color color) {
     return FillBetween(center - radius - width, center + radius + width, [&](Vec2 pixel) {
         return Covered(color, std::abs(Distance(pixel, center) - radius) - width / 2);
     });
 }
 
-Painter& Painter::SoftDot(Vec2 center, float radius, Color color) {
+BitmapPainter& BitmapPainter::SoftDot(Vec2 center, float radius, Color color) {
     return FillBetween(center - radius, center + radius, [&](Vec2 pixel) {
         return color.WithAlpha(color.a * SmoothStep(InverseLerp(radius, 0, Distance(pixel, center))));
     });
 }
 
-Painter& Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
+BitmapPainter& BitmapPainter::Line(Vec2 from, Vec2 to, float width, Color color) {
     return FillBetween(glm::min(from, to) - width / 2, glm::max(from, to) + width / 2,
                        [&](Vec2 pixel) { return Covered(color, DistanceToSegment(pixel, from, to) - width / 2); });
 }
 
-Painter& Painter::Rectangle(Vec2 center, Vec2 size, Color color, float cornerRadius) {
+BitmapPainter& BitmapPainter::Rectangle(Vec2 center, Vec2 size, Color color, float cornerRadius) {
     return FillBetween(center - size * 0.5f, center + size * 0.5f, [&](Vec2 pixel) {
         const Vec2 beyond = glm::abs(pixel - center) - size * 0.5f + cornerRadius;
         const float fromCore = Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f);
@@ -48,7 +48,7 @@ Painter& Painter::Rectangle(Vec2 center, Vec2 size, Color color, float cornerRad
     });
 }
 
-Painter& Painter::Polygon(const Outline& outline, Color color) {
+BitmapPainter& BitmapPainter::Polygon(const Outline& outline, Color color) {
     Vec2 low{kInfinity}, high{-kInfinity};
     for (const Vec2& corner : outline) {
         low = glm::min(low, corner);
@@ -63,11 +63,11 @@ Painter& Painter::Polygon(const Outline& outline, Color color) {
     });
 }
 
-Painter& Painter::Fill(const std::function<Color(Vec2)>& colorAt) {
+BitmapPainter& BitmapPainter::Fill(const std::function<Color(Vec2)>& colorAt) {
     return FillBetween({0, 0}, Vec2(bitmap_.width, bitmap_.height), colorAt);
 }
 
-Painter& Painter::FillBetween(Vec2 low, Vec2 high, const std::function<Color(Vec2)>& colorAt) {
+BitmapPainter& BitmapPainter::FillBetween(Vec2 low, Vec2 high, const std::function<Color(Vec2)>& colorAt) {
     const int right = std::min(CeilToInt(high.x), bitmap_.width), top = std::min(CeilToInt(high.y), bitmap_.height);
     for (int y = std::max(FloorToInt(low.y), 0); y < top; ++y) {
         for (int x = std::max(FloorToInt(low.x), 0); x < right; ++x) {
