@@ -18,6 +18,7 @@
 #include "games/roulette/scene/RouletteScene.h"
 #include "games/pingpong/scene/PingpongScene.h"
 #include "games/shield/scene/ShieldScene.h"
+#include "games/slice/scene/SliceScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 
@@ -42,6 +43,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"dunk", {DunkGame::BuildScene}},
+        {"slice", {SliceGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},

@@ -16,6 +16,7 @@
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
+#include "playtest/players/SlicePlayer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -55,6 +56,7 @@ const std::vector<Row>& Table() {
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
         {"dunk", Make<DunkFlipper>},
+        {"slice", Make<SlicePlayer>, Can::Win},
         {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on
