@@ -14,13 +14,16 @@
 #include "games/marquee/scene/MarqueeScene.h"
 #include "games/match/scene/MatchScene.h"
 #include "games/pancake/scene/PancakeScene.h"
+#include "games/pingpong/scene/PingpongScene.h"
 #include "games/pullups/scene/PullupsScene.h"
 #include "games/roulette/scene/RouletteScene.h"
-#include "games/pingpong/scene/PingpongScene.h"
 #include "games/shield/scene/ShieldScene.h"
 #include "games/slice/scene/SliceScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
+#include "samples/loot-chest/scene/LootChestScene.h"
+#include "samples/soft-bodies/scene/SoftBodiesScene.h"
+#include "samples/surface-walker/scene/SurfaceWalkerScene.h"
 
 namespace Tarvo {
 
@@ -48,6 +51,9 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
+        {"loot-chest", {LootChestSample::BuildScene}},
+        {"surface-walker", {SurfaceWalkerSample::BuildScene}},
+        {"soft-bodies", {SoftBodiesSample::BuildScene}},
     };
     // clang-format on
     return entries;

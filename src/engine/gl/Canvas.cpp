@@ -35,9 +35,9 @@ void Canvas::CopyToWindow(glm::ivec2 lowerLeft) const {
                       GL_NEAREST);
 }
 
-void Canvas::CopyToBoundTexture() const {
+void Canvas::CopyToBoundTexture(unsigned target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.x, size_.y);
+    glCopyTexSubImage2D(target, 0, 0, 0, 0, 0, size_.x, size_.y);
 }
 
 Bitmap Canvas::Read() const {

@@ -16,7 +16,7 @@ public:
 
     /// These three copy the flat picture.
     void CopyToWindow(glm::ivec2 lowerLeft) const;
-    void CopyToBoundTexture() const;
+    void CopyToBoundTexture(unsigned target) const;
     Bitmap Read() const;
 
 private:

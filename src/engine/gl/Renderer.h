@@ -14,11 +14,13 @@ public:
     const Canvas& Draw(const DrawList& list, glm::ivec2 size);
 
 private:
+    void DrawInset(const DrawList& inset, Canvas& canvas);
     void Paint(const DrawList& list, Canvas& canvas, glm::ivec2 size);
 
     MeshCache meshes_;
     TextureCache textures_;
-    WorldPass world_{meshes_, textures_};
+    CubeCache cubes_;
+    WorldPass world_{meshes_, textures_, cubes_};
     QuadPass quads_{textures_};
     Canvas screen_;
     std::vector<Canvas> insets_;

@@ -9,7 +9,7 @@
 namespace Tarvo {
 namespace {
 
-enum Unit { kImageUnit, kShadowUnit, kBoneUnit, kSkyUnit };
+enum Unit { kImageUnit, kShadowUnit, kBoneUnit, kSkyUnit, kReflectionUnit };
 constexpr unsigned kFrameBinding = 0;
 constexpr int kBonesPerRow = 256;
 
@@ -21,6 +21,7 @@ ShaderProgram Link(std::string_view vertex, std::string_view fragment, const std
     program.Set("shadowMap", kShadowUnit);
     program.Set("bones", kBoneUnit);
     program.Set("skyColors", kSkyUnit);
+    program.Set("reflection", kReflectionUnit);
     return program;
 }
 
@@ -30,9 +31,10 @@ std::string WithSky(std::string_view fragment) {
 
 }  // namespace
 
-WorldPass::WorldPass(MeshCache& meshes, TextureCache& textures)
+WorldPass::WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes)
     : meshes_(meshes),
       textures_(textures),
+      cubes_(cubes),
       skyProgram_(Link(WorldShaders::kSkyVertex, WithSky(WorldShaders::kSkyFragment))) {
     BindTexture(kBoneUnit, bones_);
     SetSampling(GL_NEAREST, GL_NEAREST);
@@ -112,13 +114,16 @@ void WorldPass::DrawSeen(std::span<const Batch> batches) {
     for (const Batch& batch : batches) {
         if (batch.seen.count == 0) continue;
         const DrawState& state = batch.state;
-        const ShaderProgram& program = Use({.skinned = state.skinned, .textured = batch.texture != nullptr});
+        const ShaderProgram& program = Use({.skinned = state.skinned,
+                                            .textured = batch.texture != nullptr,
+                                            .reflecting = batch.reflection != nullptr});
         program.Set("fogged", state.fogged ? 1.0f : 0.0f);
         program.Set("blend", static_cast<int>(state.blend));
         if (batch.texture) {
             textures_.Get(batch.texture).Bind(kImageUnit);
             program.Set("uvTransform", Vec4(state.uvScale, state.uvOffset));
         }
+        if (batch.reflection) cubes_.Get(batch.reflection).Bind(kReflectionUnit);
         SetCapability(GL_CULL_FACE, !state.doubleSided);
         glFrontFace(state.mirrored ? GL_CCW : GL_CW);
         DrawInstances(batch, batch.seen);
@@ -142,6 +147,7 @@ const ShaderProgram& WorldPass::Use(Variant variant) {
         std::string defines;
         if (variant.skinned) defines += "#define SKINNED\n";
         if (variant.textured) defines += "#define TEXTURED\n";
+        if (variant.reflecting) defines += "#define REFLECTING\n";
         if (variant.depthOnly) defines += "#define DEPTH_ONLY\n";
         const std::string fragment =
             variant.depthOnly ? std::string(WorldShaders::kDepthFragment) : WithSky(WorldShaders::kMeshFragment);

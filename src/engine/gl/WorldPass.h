@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/gl/Canvas.h"
+#include "engine/gl/GpuCube.h"
 #include "engine/gl/GpuMesh.h"
 #include "engine/gl/GpuTexture.h"
 #include "engine/gl/ShaderProgram.h"
@@ -13,7 +14,7 @@ namespace Tarvo {
 /// Draws the 3D part of a list: the shadow map, then opaque surfaces, the sky where they leave it, and blended ones.
 class WorldPass {
 public:
-    WorldPass(MeshCache& meshes, TextureCache& textures);
+    WorldPass(MeshCache& meshes, TextureCache& textures, CubeCache& cubes);
 
     /// Leaves the canvas unresolved with the world's depth in it, depth testing on, depth writing and culling off, and
     /// blending set for premultiplied colour.
@@ -21,7 +22,7 @@ public:
 
 private:
     struct Variant {
-        bool skinned = false, textured = false, depthOnly = false;
+        bool skinned = false, textured = false, reflecting = false, depthOnly = false;
 
         auto operator<=>(const Variant&) const = default;
     };
@@ -37,6 +38,7 @@ private:
 
     MeshCache& meshes_;
     TextureCache& textures_;
+    CubeCache& cubes_;
     std::map<Variant, ShaderProgram> programs_;
     ShaderProgram skyProgram_;
     GlVertexArray noVertices_;

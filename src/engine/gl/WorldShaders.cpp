@@ -122,6 +122,7 @@ in vec2 uv;
 flat in vec2 traits;
 
 uniform sampler2D image;
+uniform mediump samplerCube reflection;
 uniform sampler2DShadow shadowMap;
 uniform float fogged;
 uniform int blend;
@@ -181,6 +182,10 @@ void main() {
 #endif
     float glow = traits.x;
     vec3 light = glow < 1.0 ? mix(Lit(surface.rgb, traits.y), surface.rgb, glow) : surface.rgb;
+#ifdef REFLECTING
+    vec3 mirrored = reflect(Ray(), normalize(normal)) * vec3(1.0, -1.0, 1.0);  // See GpuCube.
+    light = mix(light, Linear(texture(reflection, mirrored).rgb) * surface.rgb, traits.y);
+#endif
     vec3 color = mix(Encoded(light), vec3(1.0), clamp(glow - 1.0, 0.0, 1.0));
     float alpha = blend == kOpaque ? 1.0 : clamp(surface.a, 0.0, 1.0);
 

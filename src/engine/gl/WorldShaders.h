@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The GLSL that draws the 3D world. SKINNED, TEXTURED and DEPTH_ONLY are defined for the variants that need them.
+/// The GLSL that draws the 3D world. Each WorldPass::Variant defines the macros that it needs, such as SKINNED.
 namespace Tarvo::WorldShaders {
 
 /// The start of both stages: FrameUniforms as GLSL sees it.

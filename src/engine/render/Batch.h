@@ -27,6 +27,7 @@ struct Instance {
 struct DrawState {
     const Mesh* mesh = nullptr;
     const Texture* texture = nullptr;
+    const CubeTexture* reflection = nullptr;
     int part = 0;
     Vec2 uvScale{1, 1}, uvOffset;
     Blend blend = Blend::Opaque;
@@ -42,6 +43,7 @@ struct Batch {
     /// The owners of what `state` points to, so that a list can be drawn after its objects are gone.
     MeshPtr mesh;
     TexturePtr texture;
+    CubeTexturePtr reflection;
     Slice seen, casting;  ///< Of DrawList::Instances.
 };
 

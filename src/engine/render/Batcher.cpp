@@ -17,6 +17,10 @@ std::size_t Hash(const DrawState& state) {
     return static_cast<std::size_t>(key * kGoldenRatio >> 32);
 }
 
+Batch EmptyBatch(const DrawState& state, const MeshPtr& mesh, const Material& material) {
+    return {state, mesh, material.texture, material.reflection};
+}
+
 }  // namespace
 
 void Batcher::Clear() {
@@ -29,13 +33,13 @@ void Batcher::Clear() {
     std::ranges::fill(table_, kFree);
 }
 
-std::span<Instance> Batcher::AddOpaque(const DrawState& state, const MeshPtr& mesh, const TexturePtr& texture,
+std::span<Instance> Batcher::AddOpaque(const DrawState& state, const MeshPtr& mesh, const Material& material,
                                        Passes passes, int count) {
     if (opaque_.size() * 2 >= table_.size()) GrowTable();
     int& batch = SlotFor(state);
     if (batch == kFree) {
         batch = Count(opaque_);
-        opaque_.push_back({state, mesh, texture});
+        opaque_.push_back(EmptyBatch(state, mesh, material));
         bins_.resize(bins_.size() + kPassKinds);
     }
     const int bin = batch * kPassKinds + static_cast<int>(passes);
@@ -44,9 +48,9 @@ std::span<Instance> Batcher::AddOpaque(const DrawState& state, const MeshPtr& me
     return Stage(count);
 }
 
-std::span<Instance> Batcher::AddBlended(const DrawState& state, const MeshPtr& mesh, const TexturePtr& texture,
+std::span<Instance> Batcher::AddBlended(const DrawState& state, const MeshPtr& mesh, const Material& material,
                                         Turn turn, int count) {
-    blendedRuns_.push_back({{Count(staged_), count}, turn, {state, mesh, texture}});
+    blendedRuns_.push_back({{Count(staged_), count}, turn, EmptyBatch(state, mesh, material)});
     return Stage(count);
 }
 

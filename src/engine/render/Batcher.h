@@ -22,9 +22,9 @@ public:
     void Clear();
 
     /// These two make room for `count` instances, which the caller fills in before it adds more.
-    std::span<Instance> AddOpaque(const DrawState& state, const MeshPtr& mesh, const TexturePtr& texture, Passes passes,
+    std::span<Instance> AddOpaque(const DrawState& state, const MeshPtr& mesh, const Material& material, Passes passes,
                                   int count);
-    std::span<Instance> AddBlended(const DrawState& state, const MeshPtr& mesh, const TexturePtr& texture, Turn turn,
+    std::span<Instance> AddBlended(const DrawState& state, const MeshPtr& mesh, const Material& material, Turn turn,
                                    int count);
 
     /// Makes the three lists below.

@@ -3,17 +3,34 @@
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ReflectionProbe.h"
 
 namespace Tarvo {
 namespace {
 
 struct OverlaySources : std::vector<std::function<void(DrawList&)>> {};
 
+void AddDrawables(DrawList& list, std::uint32_t layers) {
+    for (Drawable* drawable : Drawable::All()) {
+        if ((layers >> drawable->Owner().Layer() & 1U) != 0) drawable->Draw(list);
+    }
+}
+
 void AddWorld(DrawList& list, const Camera& camera) {
     list.Begin(camera.CurrentView(), Environment::Current());
     list.background = camera.background;
-    for (Drawable* drawable : Drawable::All()) {
-        if ((camera.layers >> drawable->Owner().Layer() & 1U) != 0) drawable->Draw(list);
+    AddDrawables(list, camera.layers);
+}
+
+void AddFaces(DrawList& list, const ReflectionProbe& probe) {
+    Environment environment = Environment::Current();
+    environment.skyLayout = SkyLayout::Horizon;  // A gradient up each picture would break at the cube's edges.
+    environment.shadowDistance = 0;
+    for (int face = 0; face < CubeTexture::kFaces; ++face) {
+        DrawList& inset = list.AddInset(probe.texture, face);
+        inset.Begin(probe.FaceView(face), environment);
+        AddDrawables(inset, probe.layers);
+        inset.Finish();
     }
 }
 
@@ -31,6 +48,7 @@ void BuildDrawList(DrawList& list) {
     } else {
         AddSkyAlone(list);
     }
+    for (const Ref<ReflectionProbe>& probe : ReflectionProbe::All()) AddFaces(list, *probe);
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera->target) continue;
         DrawList& inset = list.AddInset(camera->target);

@@ -28,9 +28,17 @@ void DrawList::Begin(const View& view, const Environment& environment) {
 }
 
 DrawList& DrawList::AddInset(TexturePtr texture) {
+    return NextInset({.texture = std::move(texture)});
+}
+
+DrawList& DrawList::AddInset(CubeTexturePtr cube, int face) {
+    return NextInset({.cube = std::move(cube), .face = face});
+}
+
+DrawList& DrawList::NextInset(Destination target) {
     if (insetCount_ == insets_.size()) insets_.emplace_back();
     DrawList& inset = insets_[insetCount_++];
-    inset.target_ = std::move(texture);
+    inset.target_ = std::move(target);
     return inset;
 }
 
@@ -72,6 +80,7 @@ void DrawList::AddSkinned(const MeshPtr& mesh, const Material& material, std::sp
 
 std::span<Instance> DrawList::Admit(const MeshPtr& mesh, int part, const Material& material, const Placing& placing,
                                     int count) {
+    if (material.reflection && target_.cube) return {};
     const Blend blend = BlendOf(material);
     const bool seen = (material.fogged ? beforeFogEnd_ : inView_).Touches(placing.center, placing.halfSize);
     const bool casts = blend == Blend::Opaque && material.castsShadow && shadows_.distance > 0 &&
@@ -80,6 +89,7 @@ std::span<Instance> DrawList::Admit(const MeshPtr& mesh, int part, const Materia
 
     const DrawState state{.mesh = mesh.get(),
                           .texture = material.texture.get(),
+                          .reflection = material.reflection.get(),
                           .part = part,
                           .uvScale = material.uvScale,
                           .uvOffset = material.uvOffset,
@@ -90,10 +100,10 @@ std::span<Instance> DrawList::Admit(const MeshPtr& mesh, int part, const Materia
                           .mirrored = placing.mirrored};
     if (blend != Blend::Opaque) {
         const Batcher::Turn turn{material.order, view_.DepthOf(placing.center)};
-        return batcher_.AddBlended(state, mesh, material.texture, turn, count);
+        return batcher_.AddBlended(state, mesh, material, turn, count);
     }
     using enum Batcher::Passes;
-    return batcher_.AddOpaque(state, mesh, material.texture, seen && casts ? Both : (seen ? Picture : Shadow), count);
+    return batcher_.AddOpaque(state, mesh, material, seen && casts ? Both : (seen ? Picture : Shadow), count);
 }
 
 DrawStats DrawList::Stats() const {

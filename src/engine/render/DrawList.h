@@ -44,6 +44,8 @@ public:
     void Begin(const View& view, const Environment& environment);
     /// A list of its own for a picture that is drawn into `texture` before this one. Good until the next is added.
     DrawList& AddInset(TexturePtr texture);
+    /// The same for one face of a cube. Surfaces with a reflection are left out of it.
+    DrawList& AddInset(CubeTexturePtr cube, int face);
     /// After the last Add.
     void Finish() { batcher_.Finish(); }
 
@@ -59,8 +61,13 @@ public:
     const Batcher& Batches() const { return batcher_; }
     std::span<const MatrixRows> Bones() const { return bones_; }
     std::span<const DrawList> Insets() const;
-    /// Where an inset is drawn.
-    const TexturePtr& Target() const { return target_; }
+    /// Where an inset is drawn: into the texture, or else into a face of the cube.
+    struct Destination {
+        TexturePtr texture;
+        CubeTexturePtr cube;
+        int face = 0;
+    };
+    const Destination& Target() const { return target_; }
 
     DrawStats Stats() const;
 
@@ -71,6 +78,7 @@ private:
         bool mirrored = false, skinned = false;
     };
 
+    DrawList& NextInset(Destination target);
     /// Room for `count` instances, or none if they are culled.
     std::span<Instance> Admit(const MeshPtr& mesh, int part, const Material& material, const Placing& placing,
                               int count);
@@ -81,7 +89,7 @@ private:
     Volume inView_, beforeFogEnd_;
     Batcher batcher_;
     std::vector<MatrixRows> bones_;
-    TexturePtr target_;
+    Destination target_;
     std::vector<DrawList> insets_;  ///< The first `insetCount_` are in use; the rest keep their memory.
     std::size_t insetCount_ = 0;
 };

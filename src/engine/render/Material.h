@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/CubeTexture.h"
 #include "engine/render/Texture.h"
 
 namespace Tarvo {
@@ -20,6 +21,8 @@ struct Material {
     bool doubleSided = false;
     bool fogged = true;
     int order = 0;  ///< Blended surfaces are drawn by rising order, and within one order from back to front.
+    /// A ReflectionProbe's texture, mirrored in the surface and tinted by it. `gloss` is the share that it takes.
+    CubeTexturePtr reflection;
 };
 
 }  // namespace Tarvo

@@ -1,4 +1,5 @@
 #include "engine/platform/Photographer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshView.h"
 #include "engine/render/Sprite.h"
 #include "support/DrawTest.h"
@@ -125,6 +126,23 @@ TEST_F(RendererTest, EditsToMeshesAndTexturesShow) {
     Shoot();
     EXPECT_THAT(At(kZero), Shows(kGreen));
     EXPECT_THAT(At({2, 0, 0}), Shows(kBlue));
+}
+
+TEST_F(RendererTest, AMirrorShowsWhatItsProbeSeesInEveryDirection) {
+    auto& probe = Scene::Add("Probe", {100, 0, 0}).Add<ReflectionProbe>(64);
+    Object& mirror = AddSquare(kZero, {.gloss = 1, .reflection = probe.texture});
+    Object& lamp = AddSquare(kZero, {.color = kRed, .glow = 1});
+    // Off the middle of each face, so that a turned or flipped one misses.
+    for (const Vec3& way :
+         {Vec3(5, 1, 2), Vec3(-5, 1, 2), Vec3(1, 5, 2), Vec3(1, -5, 2), Vec3(1, 3, 5), Vec3(1, 2, -5)}) {
+        lamp.SetPose(probe.Owner().Position() + way, LookRotation(way));
+        mirror.SetRotation(LookRotation(kForward - Normalized(way)));
+        Shoot();
+        EXPECT_THAT(At(kZero), Shows(kRed));
+    }
+    lamp.SetActive(false);
+    Shoot();
+    EXPECT_THAT(At(kZero), Shows(kBlack));
 }
 
 TEST_F(RendererTest, ARenderTextureShowsItsCamerasViewTheRightWayRound) {

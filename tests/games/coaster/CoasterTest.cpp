@@ -29,6 +29,7 @@ TEST(Coaster, EveryLayoutIsWonByRollingAndCanBeLost) {
 TEST(Coaster, ADragRollsTheHeadThatWayFromWhereverAndWheneverItBegan) {
     Session game("coaster");
     game.Step();
+    EXPECT_GT(Train().carts[0]->Owner().Up().y, 0.95f);
     Tap(game, Screen::Center());
     // Seven frames a round, so that the presses fall on every phase between frames and steps.
     for (int round = 0; round < 6; ++round) {

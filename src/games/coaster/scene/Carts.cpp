@@ -31,13 +31,15 @@ Model GoldenTub() {
     return Tub(kGold).Add(Star(), {.at = kUp * 1.95f, .scale = Vec3(0.8f)});
 }
 
+/// A spiked ball on a stalk.
 Model Spikes() {
-    Model block(8);
-    block.Box({1, 1.1f, 0.6f}, kRed, {.at = kDown * 0.1f});
-    for (const Vec2& at : {Vec2(0.24f, 0.16f), Vec2(0.24f, -0.32f)}) {
-        block.Cone(0.17f, 0.02f, 0.45f, kWhite, {.at = {at, 0.5f}, .angles = {90, 0, 0}, .mirror = true});
-    }
-    return block.Cone(0.17f, 0.02f, 0.4f, kWhite, {.at = {0.24f, 0.62f, 0}, .mirror = true});
+    const Model ring =
+        Model(6).Cone(0.15f, 0.01f, 0.4f, kWhite, {.at = kForward * 0.6f, .angles = {90, 0, 0}, .round = 0}).Around(7);
+    return Model(12)
+        .Ball(0.48f, kRed)
+        .Add(ring, {.angles = {90, 0, 0}})
+        .Cone(0.15f, 0.01f, 0.4f, kWhite, {.at = kForward * 0.6f, .angles = {90, 0, 0}, .round = 0, .sides = 6})
+        .Rod(kZero, kDown * kRideHeight, 0.09f, kInk);
 }
 
 /// Seated, waving both arms.

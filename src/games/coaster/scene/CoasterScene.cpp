@@ -25,7 +25,7 @@ public:
     void OnLateFrame() override {
         const Ref<Object> head = Owner().Get<CameraRig>()->follow;
         if (!head) return;
-        const Quat wanted = head->DrawRotation() * Euler(19, 180, 0);
+        const Quat wanted = head->DrawRotation() * Euler(25, 180, 0);
         Owner().SetRotation(
             std::exchange(aimed_, true) ? Slerp(Owner().Rotation(), wanted, DampFactor(9, Time::Delta())) : wanted);
     }
@@ -89,7 +89,7 @@ void AddCamera(CoasterGameManager& manager) {
     auto& rig = object.Add<CameraRig>();
     rig.follow = manager.cartHead->Owner();
     rig.followFrame = FollowFrame::Target;
-    rig.offset = {0, 5, 6.6f};
+    rig.offset = {0, 6, 6.4f};
     rig.damping = Vec3(0.11f);
     rig.fieldOfView = 70;
     object.Add<RideAlong>();

@@ -31,6 +31,7 @@ BezierPath PathThrough(const std::vector<Anchor>& anchors) {
     BezierPath path(positions, true);
 
     const VertexPath untwisted(path);
+    path.perAnchorNormalsAngle.clear();
     for (const Anchor& anchor : anchors) {
         const Quat frame = untwisted.GetRotationAtDistance(untwisted.GetClosestDistanceAlongPath(anchor.position));
         const Vec3 forward = frame * kForward;

@@ -1,10 +1,11 @@
 #include "art/Cues.h"
+#include "art/Playground.h"
 #include "art/Props.h"
 #include "art/Sounds.h"
-#include "art/panels/Panels.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Environment.h"
+#include "engine/scene/Scene.h"
 #include "games/snake/MagneticMove.h"
 #include "games/snake/Slinky.h"
 #include "games/snake/scene/Block.h"
@@ -18,10 +19,6 @@ namespace {
 using namespace Art;
 
 constexpr float kMelonRadius = 3.3f, kMelonLength = 9;
-
-void AddInstruction(std::string_view text) {
-    Ui::AddLabel(AddCanvas(), Top(150), text, {.size = 60, .maxWidth = kSafeWidth});
-}
 
 /// Its axis is y.
 Model Melon() {
@@ -106,7 +103,7 @@ void BuildMagneticScene() {
 
     AddOrchard(*snake.vcam);
     Environment::Current().sky = Skies().back();
-    AddInstruction("Drag and hold to crawl round the melon");
+    AddCaption("Magnetic snake", "Drag and hold to crawl round the melon");
 }
 
 void BuildSpringScene() {
@@ -131,7 +128,7 @@ void BuildSpringScene() {
 
     Scene::Add("Camera", {0, 11.5f, -15}).LookAt({0, 0.6f, 0}).Add<CameraRig>().fieldOfView = 42;
     Environment::Current().shadowDistance = 36;
-    AddInstruction("It hops by itself. Press M for a new hop");
+    AddCaption("Toy spring", "It hops by itself. Press M for a new hop");
 }
 
 }  // namespace SnakeGame

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace SoftBodiesSample {
+
+void BuildScene();
+
+}

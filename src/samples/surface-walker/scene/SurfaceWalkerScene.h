@@ -1,0 +1,7 @@
+#pragma once
+
+namespace SurfaceWalkerSample {
+
+void BuildScene();
+
+}
