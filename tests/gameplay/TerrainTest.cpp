@@ -68,7 +68,7 @@ TEST_F(TerrainTest, ABlockKeepsOneEdgeColliderPerRun) {
     Build(1, 1, 0);
     DestructibleBlock& block = *terrain.Owner().GetBelow<DestructibleBlock>();
     const EdgeRun top{{0, 1}, {1, 1}}, corner{{0, 1}, {0, 0}, {1, 0}};
-    for (const std::vector<EdgeRun>& runs : {std::vector{top, corner}, std::vector{corner}}) {
+    for (const std::vector<EdgeRun>& runs : {std::vector{top, corner}, std::vector(1, corner)}) {
         block.UpdateColliders(runs);
         Frames();
         std::vector<EdgeRun> kept;

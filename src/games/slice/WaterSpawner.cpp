@@ -9,6 +9,7 @@ constexpr float kGravity = 11;
 constexpr float kKeptSpeed = 0.985f;  // Per step.
 constexpr float kTopSpeed = 6;
 constexpr float kStiffness = 0.3f;  // The share of an overlap by which each of two beads yields in one round.
+constexpr float kViscosity = 0.04f;
 constexpr int kRounds = 3;
 constexpr int kBeadsPerStep = 3;
 constexpr float kFountainChance = 0.12f;
@@ -18,7 +19,10 @@ constexpr float kFountainChance = 0.12f;
 void WaterSpawner::OnPhysicsStep() {
     if (dynamic && chance_.Chance(kFountainChance)) Spray(kBeadsPerDrop);
     for (int i = 0; i < kBeadsPerStep && owed_ > 0; ++i, --owed_) Spray(capacity * kBeadsPerDrop);
-    Flow();
+    Fall();
+    FindNeighbours();
+    PushApart();
+    Thicken();
 }
 
 void WaterSpawner::Spray(int mostBeads) {
@@ -30,15 +34,17 @@ void WaterSpawner::Spray(int mostBeads) {
     bead.previous = bead.position - velocity * Time::Delta();
 }
 
-void WaterSpawner::Flow() {
+void WaterSpawner::Fall() {
     const float seconds = Time::Delta();
     for (Bead& bead : beads_) {
         const Vec3 way = ClampLength(Vec3(bead.position - bead.previous, 0) * kKeptSpeed, kTopSpeed * seconds);
         bead.previous = bead.position;
         bead.position += Vec2(way.x, way.y - kGravity * seconds * seconds);
     }
+}
 
-    // Sorted by height, a bead's neighbours are among the next few.
+// Sorted by height, a bead's neighbours are among the next few.
+void WaterSpawner::FindNeighbours() {
     constexpr float kReach = 1.3f * kSpacing;
     std::ranges::sort(beads_, {}, [](const Bead& bead) { return bead.position.y; });
     neighbours_.clear();
@@ -47,7 +53,9 @@ void WaterSpawner::Flow() {
             if (std::abs(beads_[b].position.x - beads_[a].position.x) < kReach) neighbours_.emplace_back(a, b);
         }
     }
+}
 
+void WaterSpawner::PushApart() {
     for (int round = 0; round < kRounds; ++round) {
         for (const auto& [a, b] : neighbours_) {
             const Vec2 apart = beads_[b].position - beads_[a].position;
@@ -61,6 +69,16 @@ void WaterSpawner::Flow() {
             const float wall = HalfWidthAt(bead.position.y) - kSpacing / 2;
             bead.position = {Clamp(bead.position.x, -wall, wall), std::max(bead.position.y, kSpacing / 2)};
         }
+    }
+}
+
+// Neighbours share some of their speed. Without this a deep jar boils for ever.
+void WaterSpawner::Thicken() {
+    const auto way = [this](int i) { return beads_[i].position - beads_[i].previous; };
+    for (const auto& [a, b] : neighbours_) {
+        const Vec2 shared = (way(b) - way(a)) * kViscosity;
+        beads_[a].previous -= shared;
+        beads_[b].previous += shared;
     }
 }
 

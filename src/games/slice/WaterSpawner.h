@@ -32,7 +32,10 @@ public:
 
 private:
     void Spray(int mostBeads);
-    void Flow();
+    void Fall();
+    void FindNeighbours();
+    void PushApart();
+    void Thicken();
 
     std::vector<Bead> beads_;
     std::vector<std::pair<int, int>> neighbours_;

@@ -27,7 +27,7 @@ float CoveredArea(const Outline& piece) {
 TEST(SliceCutting, PartsConcaveShapesAndRefusesMissesAndSlivers) {
     const Outline cup{{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     EXPECT_THAT(Areas(Cut(cup, {0, 1.5f}, {1, 1.5f})), testing::UnorderedElementsAre(0.5f, 0.5f, 4));
-    EXPECT_THAT(Areas(Cut(cup, {0, 0}, {1, 1})), testing::UnorderedElementsAre(1.5f, 3.5f));
+    EXPECT_THAT(Areas(Cut(cup, {1, 0}, {1, 1})), testing::UnorderedElementsAre(2, 3));
     EXPECT_THAT(Cut(cup, {0, 5}, {1, 5}), testing::IsEmpty());
     EXPECT_THAT(Cut(cup, {0, 0.03f}, {1, 0.03f}), testing::IsEmpty());
     EXPECT_THAT(Cut(cup, {1, 0.5f}, {1, 0.5f}), testing::IsEmpty());

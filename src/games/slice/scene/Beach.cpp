@@ -31,7 +31,7 @@ Model Awning() {
     for (int i = -4; i <= 4; ++i) {
         const Color color = i % 2 == 0 ? Art::kCoral : Art::kCream;
         const float x = 1.2f * static_cast<float>(i);
-        awning.Extrude(Outlines::Rectangle({1.2f, 8}, 0.58f), 0.2f, color, {.at = {x, 20, 0}});
+        awning.Extrude(Outlines::Rectangle({1.2f, 12}, 0.58f), 0.2f, color, {.at = {x, 22, 0}});
     }
     return awning;
 }
@@ -64,7 +64,7 @@ void SetLight() {
     air.sunDirection = {-0.4f, -0.7f, 0.6f};
     air.fogStart = 90;
     air.fogEnd = 330;
-    air.shadowDistance = 50;
+    air.shadowDistance = 58;
 }
 
 }  // namespace
@@ -78,14 +78,14 @@ Art::Figure& AddBeach() {
         .Add<Art::Idle>(Art::IdleMotion{.drift = {0.4f, 0, 0.5f}, .seconds = 4});
     Art::Place(beach, MeshOf<Awning>(), {0, 0, -0.4f}, 0, 1, flat);
     Art::Place(beach, MeshOf<FruitCrate>(), {-3.5f, 0, -0.6f}, 15, 1, {.glow = 0.15f});
-    Art::Place(beach, MeshOf<Sailboat>(), {-11, -0.3f, 85}, 0, 1.2f, flat)
+    Art::Place(beach, MeshOf<Sailboat>(), {-9, -0.3f, 150}, 0, 1.2f, flat)
         .Add<Art::Idle>(Art::IdleMotion{.rock = {0, 0, 4}, .seconds = 3});
     for (const float side : {-1.0f, 1.0f}) {
-        Art::Place(beach, MeshOf<Art::Palm>(), {side * 6.6f, 0, 9 + side * 2}, 90 + side * 90, 1.6f);
+        Art::Place(beach, MeshOf<Art::Palm>(), {side * 6.3f, 0, 8 + side}, 90 + side * 90, 1.15f);
         Art::Place(beach, MeshOf<Starfish>(), {side * 3, 0, -3.4f + side * 0.6f}, side * 20);
         Art::Place(beach, MeshOf<Art::Rocks>(), {side * 9, 0, 15}, side * 50, 1.4f);
     }
-    for (const Vec3& at : {Vec3{-11, 21, 60}, {12, 15, 70}, {3, 29, 75}, {-24, 14, 80}, {23, 25, 70}}) {
+    for (const Vec3& at : {Vec3{-11, 21, 60}, {12, 15, 70}, {-4, 13, 90}, {-24, 14, 80}, {23, 25, 70}}) {
         Art::Place(beach, MeshOf<Art::LongCloud>(), at, 0, 1.7f, Art::kCloudLook)
             .Add<Art::Idle>(Art::IdleMotion{.drift = {1.5f, 0, 0}, .seconds = 24, .phase = at.y / 30});
     }

@@ -43,10 +43,10 @@ Model JarFrame() {
     return frame;
 }
 
+/// Only the far side, since glass in front would bleach the juice.
 Model Glass() {
-    return Model(Shapes::kHigh)
-        .Cone(kJarFoot.x, kJarRim.x, kJarRim.y - kJarFoot.y, kWhite,
-              {.at = {0, (kJarRim.y + kJarFoot.y) / 2, 0}, .scale = {1, 1, kJarDepth}});
+    return Model().Extrude({kJarFoot, kJarRim, {-kJarRim.x, kJarRim.y}, {-kJarFoot.x, kJarFoot.y}}, 0.02f, kWhite,
+                           {.at = {0, 0, 0.6f}, .round = 0});
 }
 
 Model Knives() {
@@ -68,7 +68,7 @@ void AddCane(Model& model, Vec3 from, Vec3 to, float radius) {
 Model Chutes() {
     constexpr float kRadius = 0.2f;
     Model canes;
-    AddCane(canes, {kChuteTop.x + kRadius, 0, 0.2f}, {kChuteTop.x + kRadius, 22, 0.2f}, kRadius);
+    AddCane(canes, {kChuteTop.x + kRadius, 0, 0.2f}, {kChuteTop.x + kRadius, 26, 0.2f}, kRadius);
     AddCane(canes, {kJarRim.x + 0.15f, kJarRim.y - 0.13f, 0}, {kChuteTop.x + 0.15f, kChuteTop.y - 0.13f, 0}, kRadius);
     return canes.Mirror();
 }
@@ -97,7 +97,7 @@ FruitBlender& AddBlender(Color juice) {
     Art::Place(stand, MeshOf<Chutes>(), kZero, 0, 1, {.glow = 0.2f, .castsShadow = false});
     Art::Place(stand, MeshOf<Base>(), kZero, 0, 1, {.glow = 0.15f, .gloss = 0.7f});
     Art::Place(stand, MeshOf<JarFrame>(), kZero, 0, 1, {.glow = 0.4f, .gloss = 0.7f});
-    Art::Place(stand, MeshOf<Glass>(), kZero, 0, 1, {.color = kWhite.WithAlpha(0.2f), .glow = 0.8f, .gloss = 1});
+    Art::Place(stand, MeshOf<Glass>(), kZero, 0, 1, {.color = kWhite.WithAlpha(0.45f), .glow = 1});
 
     Object& machine = Scene::Add("Blender", {0, kJarFoot.y, 0});
     machine.Add<PolygonCollider2D>(Outline{{-2, -2}, {2, -2}, {2, 0.15f}, {0, 0.4f}, {-2, 0.15f}});

@@ -7,7 +7,7 @@
 namespace SliceGame {
 namespace {
 
-constexpr float kRadius = 0.95f * WaterSpawner::kSpacing;
+constexpr float kRadius = 1.15f * WaterSpawner::kSpacing;
 constexpr Vec3 kFrothOffset{0, 0.1f, 0.02f};
 constexpr float kPalestHeight = 3;
 
@@ -30,7 +30,7 @@ void JuiceView::Draw(DrawList& list) {
     const WaterSpawner& jar = WaterSpawner::Instance();
     if (jar.Beads().empty()) return;
 
-    const Color deep = color_.Darker(0.08f), pale = color_.Lighter(0.3f), froth = color_.Lighter(0.7f);
+    const Color deep = color_.Darker(0.08f), pale = color_.Lighter(0.2f), froth = color_.Lighter(0.7f);
     mesh_->Edit([&](MeshData& mesh) {
         mesh.vertices.clear();
         mesh.indices.clear();

@@ -7,6 +7,7 @@
 #include "engine/physics2d/Body2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tween.h"
+#include "framework/GameManager.h"
 #include "framework/GoPool.h"
 #include "games/slice/FruitSliceEventNew.h"
 #include "games/slice/MultiplierObj.h"
@@ -19,8 +20,16 @@ namespace {
 constexpr float kGateHeight = 0.8f;
 constexpr float kBumperRadius = 0.42f;
 
-/// Makes a gate's label jump whenever a piece drops out of it.
+/// Makes a gate's label jump whenever a piece drops out of it, and clears the gate away for the result screen.
 class GateCue final : public Component, public Listener2D {
+    void OnStart() override {
+        GameManager::Subscribe(*this, [this](GamePhase, GamePhase phase) {
+            if (phase != GamePhase::SUCCESS) return;
+            quietUntil_ = kInfinity;
+            for (Object* part : Owner().Children()) Tween::Scale(*part, 0, 0.6f).Eased(Ease::InBack);
+        });
+    }
+
     void OnTriggerEnd2D(Collider2D&) override {
         if (Time::Now() < quietUntil_) return;
         quietUntil_ = Time::Now() + 0.2f;
@@ -36,12 +45,13 @@ int SplashIndex(const FruitKind& kind) {
 }
 
 Model BeachBall() {
-    Model ball;
-    ball.Ball(kBumperRadius, kWhite, {.sides = Shapes::kHigh});
-    for (const float turn : {45.0f, -45.0f})
-        ball.Ball(kBumperRadius * 1.03f, turn > 0 ? Art::kBlue : Art::kCoral,
-                  {.angles = {0, 0, turn}, .scale = {0.45f, 1, 1}, .sides = Shapes::kHigh});
-    return ball;
+    Model ball(Shapes::kHigh);
+    for (int i = 0; i < 3; ++i) {
+        // Three lenses, crossed, each of which stands out of the others in two stripes.
+        ball.Ball(kBumperRadius, std::array{Art::kCoral, Art::kYellow, Art::kBlue}[i],
+                  {.angles = {0, 0, 60 * static_cast<float>(i)}, .scale = {0.8f, 1, 1}});
+    }
+    return ball.Ball(0.13f, kWhite, {.at = {0, 0, 0.08f - kBumperRadius}});
 }
 
 Object& AddOnTour(Object& level, std::string name, const Tour& tour) {

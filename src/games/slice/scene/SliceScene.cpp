@@ -16,18 +16,24 @@
 namespace SliceGame {
 namespace {
 
-constexpr int kCloseUp = 1;
+constexpr int kPlayCamera = 1, kCloseUp = 2;
 
 void AddCameras(SliceGameManager& manager) {
+    // Far enough back to bring the fruit out from under the title.
+    auto& menu = Scene::Add("MenuCamera", {0, 9.3f, -43}).Add<CameraRig>();
+    menu.fieldOfView = 30;
+
     // Ten units across at the plane of the fruit.
     auto& play = Scene::Add("PlayCamera", {0, 8.2f, -34}).Add<CameraRig>();
     play.fieldOfView = 30;
+    play.blendSeconds = 0.5f;
+    play.SetEnabled(false);
 
     auto& closeUp = Scene::Add("CloseUp", {0.5f, 8, -29}).SetLocalAngles({12, 0, 0}).Add<CameraRig>();
     closeUp.fieldOfView = 30;
     closeUp.blendSeconds = 2;
     closeUp.SetEnabled(false);
-    manager.vcams = {play, closeUp};
+    manager.vcams = {menu, play, closeUp};
 }
 
 void AddBlade() {
@@ -35,7 +41,7 @@ void AddBlade() {
     blade.Add<SwipeBlade>().trail =
         blade.AddChild("Trail", {0, 0, -0.6f})
             .Add<Trail>(TrailOptions{
-                .width = 0.32f, .seconds = 0.22f, .colors = {{kWhite, Art::kBlue, Art::kBlue}}, .fades = false});
+                .width = 0.42f, .seconds = 0.22f, .colors = {{kWhite, kWhite, Art::kBlue}}, .fades = false});
 }
 
 void AddCues(SliceGameManager& manager, FruitBlender& blender, Art::Figure& customer) {
@@ -50,6 +56,7 @@ void AddCues(SliceGameManager& manager, FruitBlender& blender, Art::Figure& cust
         Audio::Play(Art::Sounds::Splash(), 0.5f, Lerp(0.9f, 1.5f, filled()));
     });
     GameManager::Subscribe(customer, [figure = Ref(customer)](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::GAME) SliceGameManager::Instance().SwitchCamera(kPlayCamera);
         if (phase != GamePhase::SUCCESS) return;
         figure->Anim().SetTrigger("Cheer");
         SliceGameManager::Instance().SwitchCamera(kCloseUp);
@@ -71,9 +78,9 @@ void BuildScene() {
     AddCameras(manager);
 
     Art::AddPanels({.title = "Slice",
-                    .hint = "Swipe through the fruit to make juice",
+                    .hint = "Swipe the fruit to make juice",
                     .gesture = "sideways",
-                    .handAt = {0.5f, 0.58f},
+                    .handAt = {0.5f, 0.55f},
                     .showsScore = false,
                     .progressBar = true});
     ProgressBar::UpdateLevelValue(blender.targetCount);
