@@ -21,6 +21,7 @@
 #include "games/pullups/scene/PullupsScene.h"
 #include "games/roulette/scene/RouletteScene.h"
 #include "games/shield/scene/ShieldScene.h"
+#include "games/slice/scene/SliceScene.h"
 #include "games/snake/scene/SnakeScene.h"
 #include "games/vantile/scene/VantileScene.h"
 #include "samples/ball-launcher/scene/BallLauncherScene.h"
@@ -57,6 +58,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"pancake", {PancakeGame::BuildScene}},
         {"match", {MatchGame::BuildScene}},
         {"dunk", {DunkGame::BuildScene}},
+        {"slice", {SliceGame::BuildScene}},
         {"animals", {AnimalsGame::BuildScene}},
         {"pullups-needle", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildNeedleScene}},
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},

@@ -1,7 +1,9 @@
 #include <random>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Collider2D.h"
 #include "gameplay/terrain/CircleBrush.h"
+#include "gameplay/terrain/DestructibleBlock.h"
 #include "gameplay/terrain/Polygons.h"
 #include "support/DrawTest.h"
 
@@ -61,6 +63,19 @@ protected:
     DestructibleTerrain& terrain = Scene::Add("Terrain").Add<DestructibleTerrain>();
     CircleBrush& brush = Scene::Add("Brush").Add<CircleBrush>();
 };
+
+TEST_F(TerrainTest, ABlockKeepsOneEdgeColliderPerRun) {
+    Build(1, 1, 0);
+    DestructibleBlock& block = *terrain.Owner().GetBelow<DestructibleBlock>();
+    const EdgeRun top{{0, 1}, {1, 1}}, corner{{0, 1}, {0, 0}, {1, 0}};
+    for (const std::vector<EdgeRun>& runs : {std::vector{top, corner}, std::vector(1, corner)}) {
+        block.UpdateColliders(runs);
+        Frames();
+        std::vector<EdgeRun> kept;
+        for (const auto& collider : block.Owner().GetAllBelow<EdgeCollider2D>()) kept.push_back(collider->Points());
+        EXPECT_EQ(kept, runs);
+    }
+}
 
 TEST_F(TerrainTest, ACutRemovesItsAreaAndHasWallsOnlyOnItsOutlineAndTheRim) {
     Build(1, 10, 0);

@@ -19,6 +19,7 @@
 #include "playtest/players/RandomPlayer.h"
 #include "playtest/players/RouletteContender.h"
 #include "playtest/players/ShieldBearer.h"
+#include "playtest/players/SlicePlayer.h"
 #include "playtest/players/SnakePlayer.h"
 #include "playtest/players/VantilePlayer.h"
 
@@ -61,6 +62,7 @@ const std::vector<Row>& Table() {
         {"pancake", Make<PancakePlayer>},
         {"match", Make<MatchPlayer>},
         {"dunk", Make<DunkFlipper>},
+        {"slice", Make<SlicePlayer>, Can::Win},
         {"animals", Make<AnimalsPlayer>},
     };
     // clang-format on

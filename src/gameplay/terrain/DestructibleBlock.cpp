@@ -1,5 +1,6 @@
 #include "gameplay/terrain/DestructibleBlock.h"
 
+#include "engine/physics2d/Collider2D.h"
 #include "gameplay/terrain/DestructibleTerrain.h"
 #include "gameplay/terrain/Polygons.h"
 #include "gameplay/terrain/Triangulate.h"
@@ -53,6 +54,16 @@ void DestructibleBlock::SetMaterial(const Material& material) {
         chunk_->Adopt(*this);
     }
     chunk_->material = material;
+}
+
+void DestructibleBlock::UpdateColliders(const std::vector<EdgeRun>& edges) {
+    while (colliders_.size() < edges.size()) colliders_.emplace_back(Owner().Add<EdgeCollider2D>());
+    while (colliders_.size() > edges.size()) {
+        colliders_.back()->SetEnabled(false);
+        colliders_.back()->Remove();
+        colliders_.pop_back();
+    }
+    for (int i = 0; i < Count(edges); ++i) colliders_[i]->SetPoints(edges[i]);
 }
 
 void DestructibleBlock::AddFace(const ClipPolygon& polygon) {

@@ -7,6 +7,7 @@
 namespace Tarvo {
 
 class DestructibleTerrain;
+class EdgeCollider2D;
 
 /// One square of a DestructibleTerrain: what is left of it, its share of the mesh, and its triggers.
 class DestructibleBlock final : public Component {
@@ -24,6 +25,8 @@ public:
     void UpdateGeometryWithMoreVertices(std::vector<ClipPolygon> polygons, const BlockSimplification& simplification);
     /// From then on the block is drawn by itself, at the price of its own draw calls.
     void SetMaterial(const Material& material);
+    /// For scenes with 2D bodies: keeps one edge collider along each run. Later cuts do not call this.
+    void UpdateColliders(const std::vector<EdgeRun>& edges);
 
 private:
     void AddFace(const ClipPolygon& polygon);
@@ -35,6 +38,7 @@ private:
     Ref<TerrainChunk> chunk_;
     std::vector<ClipPolygon> polygons_;
     MeshData geometry_;
+    std::vector<Ref<EdgeCollider2D>> colliders_;
     std::vector<Ref<BoxCollider>> colliders3D_;
 };
 
