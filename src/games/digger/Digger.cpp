@@ -93,10 +93,12 @@ void Digger::Dive(float y) {
 }
 
 void Digger::Rise(float y) {
+    // A release at the very surface has left no strength: without this, no later jump of the run would have any.
+    if (jumpRatio == 0) jumpRatio = -y / maxDepth;
     if (GameManager::IsPhase(GamePhase::GAME)) {
         s.y = Lerp(s.y, jumpRatio * upSpeed, kResponse);
     } else {
-        // A ratio left over from a release at the surface would never bring the drill up.
+        // A ratio left over from a shallow release would take ages to bring the drill up.
         jumpRatio = std::max(jumpRatio, -y / maxDepth);
         s.y = jumpRatio * upSpeed;
     }
