@@ -39,19 +39,19 @@ namespace Tarvo {
 const std::vector<CatalogEntry>& Catalog() {
     // clang-format off
     static const std::vector<CatalogEntry> entries{
-        {"hero", {HeroGame::BuildScene}},
         {"jelvo", {JelvoGame::BuildScene}},
+        {"hero", {HeroGame::BuildScene}},
         {"roulette", {RouletteGame::BuildScene}},
         {"snake", {SnakeGame::BuildScene}},
         {"vantile", {VantileGame::BuildScene}},
+        {"shield", {ShieldGame::BuildScene}},
         {"giant", {GiantGame::BuildScene}},
         {"grovnik", {GrovnikGame::BuildScene}},
-        {"shield", {ShieldGame::BuildScene}},
         {"digger", {DiggerGame::BuildScene}},
-        {"coaster", {CoasterGame::BuildScene}},
         {"pullups", {PullupsGame::BuildMatchmakingScene, PullupsGame::BuildScene}},
         {"plant", {PlantGame::BuildScene}},
         {"pingpong", {PingpongGame::BuildScene}},
+        {"coaster", {CoasterGame::BuildScene}},
         {"crusher", {CrusherGame::BuildScene}},
         {"marquee", {MarqueeGame::BuildScene}},
         {"draw", {DrawShooterGame::BuildScene}},

@@ -42,20 +42,19 @@ std::unique_ptr<ScriptedPlayer> Make() {
 const std::vector<Row>& Table() {
     // clang-format off
     static const std::vector<Row> rows{
-        {"hero", Make<HeroPlayer>},
         {"jelvo", Make<JelvoPlayer>},
+        {"hero", Make<HeroPlayer>},
         {"roulette", Make<RouletteContender>},
         {"snake", Make<SnakePlayer>},
         {"vantile", Make<VantilePlayer>, Can::Win},
+        {"shield", Make<ShieldBearer>},
         {"giant", Make<GiantPlayer>},
         {"grovnik", Make<GrovnikPlayer>},
-        {"shield", Make<ShieldBearer>},
         {"digger", Make<DiggerPlayer>},
-        {"coaster", Make<CoasterPlayer>},
         {"pullups", Make<PullupsTapper>},
         {"plant", Make<PlantGardener>},
-        {"pullups-needle", Make<PullupsTapper>},
         {"pingpong", Make<PingpongRallier>},
+        {"coaster", Make<CoasterPlayer>},
         {"crusher", Make<CrusherPlayer>},
         {"marquee", Make<MarqueePicker>},
         {"draw", Make<DrawPlayer>},
@@ -64,6 +63,7 @@ const std::vector<Row>& Table() {
         {"dunk", Make<DunkFlipper>},
         {"slice", Make<SlicePlayer>, Can::Win},
         {"animals", Make<AnimalsPlayer>},
+        {"pullups-needle", Make<PullupsTapper>},
     };
     // clang-format on
     return rows;

@@ -1,7 +1,7 @@
 #include "games/slice/scene/Fruits.h"
 
 #include "art/Palette.h"
-#include "engine/shapes/Painter.h"
+#include "engine/shapes/BitmapPainter.h"
 
 namespace SliceGame {
 namespace {
@@ -19,7 +19,7 @@ Vec2 Polar(float degrees, float radius) {
 
 /// Paints one cell of the atlas in the units of a fruit's outline.
 struct Brush {
-    Painter& painter;
+    BitmapPainter& painter;
     Vec2 center;
 
     Vec2 Pixel(Vec2 at) const { return center + at * kPixelsPerUnit; }
@@ -187,7 +187,7 @@ const std::vector<FruitKind>& FruitKinds() {
 
 const TexturePtr& FruitAtlas() {
     static const TexturePtr atlas = [] {
-        Painter painter(kColumns * kCellPixels, kRows * kCellPixels);
+        BitmapPainter painter(kColumns * kCellPixels, kRows * kCellPixels);
         for (int cell = 0; cell < Count(kRecipes); ++cell) {
             const Recipe& recipe = kRecipes[cell];
             painter.Rectangle(CellCenter(cell), Vec2(kCellPixels), Color::Hex(recipe.skin));
