@@ -7,7 +7,6 @@ namespace Tarvo::Playtest {
 namespace {
 
 constexpr float kTimingError = 0.06f;  // Seconds either way.
-constexpr int kMostRematches = 2;
 
 const DrawShooterGameManager& Game() {
     return DrawShooterGameManager::Instance();
@@ -48,13 +47,6 @@ Routine DrawPlayer::FireAtRival() {
     while (!Game().IsDecided() && SecondsToTarget() > lead) co_await NextFrame();
     if (!Game().IsDecided()) co_await finger.Tap(Near({760, 320}, 40));
     co_await RealSeconds(0.4f);
-}
-
-Verdict DrawPlayer::Judge(const Attempt& attempt) {
-    const Verdict verdict = ScriptedPlayer::Judge(attempt);
-    if (verdict == Verdict::NotAsMeant && attempt.resultShown && rematches_++ < kMostRematches) return Verdict::PlayOn;
-    rematches_ = 0;
-    return verdict;
 }
 
 }  // namespace Tarvo::Playtest

@@ -51,7 +51,9 @@ Routine DunkFlipper::Play() {
 
 Verdict DunkFlipper::Judge(const Attempt& attempt) {
     if (WantsToWin()) return ScriptedPlayer::Judge(attempt);
-    return foundBadMoment_ ? AsMeantIf(attempt.outcome == Attempt::kReload) : Verdict::PlayOn;
+    if (foundBadMoment_) return AsMeantIf(attempt.outcome == Attempt::kReload);
+    fmt::print(stderr, "{}: no flip misses here; playing on to the next level\n", attempt.Name());
+    return Verdict::PlayOn;
 }
 
 }  // namespace Tarvo::Playtest

@@ -29,7 +29,9 @@ Routine MarqueePicker::Play() {
 }
 
 Verdict MarqueePicker::Judge(const Attempt& attempt) {
-    return WantsToWin() || CanBeLost() ? ScriptedPlayer::Judge(attempt) : Verdict::PlayOn;
+    if (WantsToWin() || CanBeLost()) return ScriptedPlayer::Judge(attempt);
+    fmt::print(stderr, "{}: this level cannot be lost; playing on to the next\n", attempt.Name());
+    return Verdict::PlayOn;
 }
 
 }  // namespace Tarvo::Playtest
