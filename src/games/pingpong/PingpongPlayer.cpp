@@ -1,5 +1,6 @@
 #include "games/pingpong/PingpongPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/feedback/Haptics.h"
@@ -30,6 +31,7 @@ void PingpongPlayer::OnStart() {
 void PingpongPlayer::OnFrame() {
     if (isAI || !activated || !Pointer::Pressed()) return;
     tapPosx_ = Pointer::Position().x - Screen::Center().x;
+    Log::Debug("{}", tapPosx_);
     Shoot();
 }
 
