@@ -12,7 +12,9 @@ void SlideMoveH::OnFrame() {
         if (body) body->SetVelocity(kForward * dashSpeed);
         if (animator) animator->SetBool("Walk", true);
         Owner().Move(kRight * (Pointer::Delta().x * scale));
-    } else if (Pointer::Released()) {
+    }
+    // A quick tap is held and released in one frame.
+    if (Pointer::Released()) {
         if (body) body->SetVelocity(WithX(body->Velocity(), 0));
         if (animator) animator->SetBool("Walk", false);
     }
