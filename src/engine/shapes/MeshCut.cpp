@@ -1,6 +1,7 @@
 #include "engine/shapes/MeshCut.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/shapes/Outline.h"
@@ -9,6 +10,14 @@ namespace Tarvo {
 namespace {
 
 constexpr float kSamePoint = 1e-5f;
+/// Rounding leaves points that lie in the plane a hair to either side of it, and a rim that zigzags between them
+/// does not close. Such points count as in the plane, which belongs to the half ahead.
+constexpr float kInPlane = 1e-6f;
+
+float DistanceAhead(const Plane& plane, const Vertex& vertex) {
+    const float distance = plane.SignedDistance(vertex.position);
+    return std::abs(distance) < kInPlane ? 0 : distance;
+}
 
 /// A piece of the rim of the cut, in the direction in which the half ahead runs along it.
 struct Edge {
@@ -25,14 +34,14 @@ void AddFan(MeshData& mesh, const std::vector<Vertex>& corners) {
 
 /// Always worked out from the same end, so that both triangles of an edge get the very same point.
 Vertex Crossing(const Vertex& ahead, const Vertex& behind, const Plane& plane) {
-    const float above = plane.SignedDistance(ahead.position);
-    const float t = above / (above - plane.SignedDistance(behind.position));
+    const float above = DistanceAhead(plane, ahead);
+    const float t = above / (above - DistanceAhead(plane, behind));
     return {Lerp(ahead.position, behind.position, t), Normalized(Lerp(ahead.normal, behind.normal, t)),
             Lerp(ahead.uv, behind.uv, t), Lerp(ahead.color.ToColor(), behind.color.ToColor(), t)};
 }
 
 void Split(const std::array<Vertex, 3>& triangle, const Plane& plane, MeshHalves& halves, std::vector<Edge>& rim) {
-    const auto isAhead = [&](const Vertex& vertex) { return plane.SignedDistance(vertex.position) >= 0; };
+    const auto isAhead = [&](const Vertex& vertex) { return DistanceAhead(plane, vertex) >= 0; };
     std::vector<Vertex> ahead, behind;
     Edge edge;
     for (int i = 0; i < 3; ++i) {
