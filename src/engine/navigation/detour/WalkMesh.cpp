@@ -19,7 +19,7 @@ WalkMesh::WalkMesh(std::span<unsigned char> tile, const Bounds& bounds) : bounds
 
 std::optional<Spot> WalkMesh::Nearest(Vec3 point) const {
     if (!IsFinite(point)) return std::nullopt;
-    const auto close = NearestWithin(point, Vec3(kFirstReach));
+    auto close = NearestWithin(point, Vec3(kFirstReach));
     if (close && Distance(close->point, point) <= kFirstReach) return close;
     // Detour turns the box into integers, so keep it near the mesh.
     const float span = Length(bounds_.Size());

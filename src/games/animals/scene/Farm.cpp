@@ -20,7 +20,7 @@ Model Meadow() {
 Model Stretch() {
     Model stretch;
     for (int lane = 0; lane < kLanes; ++lane) {
-        const float x = kLaneWidth * static_cast<float>(lane - kLanes / 2);
+        const float x = kLaneWidth * static_cast<float>(lane - kMiddleLane);
         stretch.Add(Shapes::Grid({kLaneWidth, kStretch}), lane % 2 == 0 ? kSand.Lighter(0.35f) : kSand,
                     {.at = kRight * x});
     }

@@ -49,7 +49,7 @@ Model Present() {
 }
 
 float LaneX(int lane) {
-    return kLaneWidth * static_cast<float>(lane - kLanes / 2);
+    return kLaneWidth * static_cast<float>(lane - kMiddleLane);
 }
 
 Object& AddObstacle(Object& parent, Vec3 at, float width, Color debris, const AudioClip& sound) {

@@ -10,6 +10,7 @@ namespace AnimalsGame {
 using namespace Tarvo;
 
 inline constexpr int kLanes = 5;
+inline constexpr int kMiddleLane = kLanes / 2;
 inline constexpr float kLaneWidth = 2;
 inline constexpr float kTrackWidth = kLanes * kLaneWidth;
 
