@@ -139,6 +139,22 @@ TEST_F(PanelsTest, RepeatedFeedbackStartsOverAndCleansUp) {
     EXPECT_EQ(ProgressBar::Instance().slider->value, 100);
 }
 
+TEST_F(PanelsTest, TimedHidesHideTheirWidgetOrOnlyClearItsText) {
+    Tap(game, Screen::Center());
+    InGameUI& hud = InGameUI::Instance();
+    hud.SetHint("Hold to aim");
+    hud.ShowComboText(3, false);
+    hud.HideHint(0.5f);
+    hud.HideComboText(*hud._comboText, 0.5f);
+    game.RunFor(0.4f);
+    EXPECT_THAT(Ui::VisibleTexts(), IsSupersetOf({"Hold to aim", "Combo X3"}));
+    game.RunFor(0.2f);
+    EXPECT_FALSE(hud._hintText->Owner().IsActive());
+    EXPECT_EQ(hud._hintText->Text(), "");
+    EXPECT_TRUE(hud._comboText->Owner().IsActive());
+    EXPECT_EQ(hud._comboText->Text(), "");
+}
+
 TEST(Progress, IsKeptForTheNextStartWithOfflineEarningsOnOffer) {
     const TempFolder folder;
     const Attempt first = Session("vantile", {.dataDir = folder.Path()}).Play(Intent::Win);

@@ -75,7 +75,7 @@ void InGameUI::SwitchWeapon(bool useChainsaw) const {
 void InGameUI::ShowComboText(int combo, bool autoHide) {
     _comboText->SetText(combo == 0 ? "" : fmt::format("Combo X{}", combo));
     _comboText->Owner().SetActive(true);
-    if (autoHide) ShowTextFor(*_comboText, std::string(_comboText->Text()), 1.5f);
+    if (autoHide) HideCombo(1.5f);
 }
 
 void InGameUI::ShowCountDown(float dura, int value) {
@@ -104,8 +104,8 @@ void InGameUI::ShowDanger() {
 
 void InGameUI::ShowSwipeText(std::string_view text) {
     StopRoutine(hideSwipeText_);
-    _SwipeText->SetText(text);
-    hideSwipeText_ = ShowFor(_SwipeText->Owner(), 3);
+    ShowText(*_SwipeText, text);
+    hideSwipeText_ = HideSwipeText();
 }
 
 void InGameUI::ChangeTurn(bool turn) {
@@ -127,16 +127,27 @@ void InGameUI::RestartGame() {
 
 RoutineId InGameUI::ShowFor(Object& go, float dura) {
     go.SetActive(true);
-    return After(dura, [shown = Ref<Object>(go)] { shown->SetActive(false); });
+    return HideUI(go, dura);
 }
 
-RoutineId InGameUI::ShowTextFor(Label& label, std::string_view text, float dura) {
+void InGameUI::ShowText(Label& label, std::string_view text) {
     label.SetText(text);
     label.Owner().SetActive(true);
+}
+
+RoutineId InGameUI::HideUI(Object& go, float delay) {
+    return After(delay, [shown = Ref<Object>(go)] { shown->SetActive(false); });
+}
+
+RoutineId InGameUI::HideLabel(Label& label, float dura) {
     return After(dura, [shown = Ref<Label>(label)] {
         shown->Owner().SetActive(false);
         shown->SetText("");
     });
+}
+
+RoutineId InGameUI::HideComboText(Label& text, float dura) {
+    return After(dura, [shown = Ref<Label>(text)] { shown->SetText(""); });
 }
 
 }  // namespace Tarvo

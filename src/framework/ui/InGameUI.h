@@ -79,12 +79,25 @@ public:
 
     static void RestartGame();
 
+    // ---- Timed hides, in scaled seconds, for the calls above and for buttons and scene objects
+
+    RoutineId HideUI(Object& go, float delay);
+    RoutineId HideGO(Object& go, float dura) { return HideUI(go, dura); }
+    /// These three also clear the label's text.
+    RoutineId HideBonus(float dura) { return HideLabel(*_bonusText, dura); }
+    RoutineId HideCombo(float dura) { return HideLabel(*_comboText, dura); }
+    RoutineId HideHint(float dura) { return HideLabel(*_hintText, dura); }
+    /// Clears the text and leaves the label showing.
+    RoutineId HideComboText(Label& text, float dura);
+    RoutineId HideSwipeText() { return HideUI(_SwipeText->Owner(), 3); }
+
     void OnStart() override;
     void OnFrame() override;
 
 private:
     RoutineId ShowFor(Object& go, float dura);
-    RoutineId ShowTextFor(Label& label, std::string_view text, float dura);
+    static void ShowText(Label& label, std::string_view text);
+    RoutineId HideLabel(Label& label, float dura);
     Routine ShowCountDownCO(float dura) const;
 
     Vec3 floatTextPos_;

@@ -38,7 +38,8 @@ Object& TakeFlyer(Object& hud) {
 void InGameUI::ShowAddScore(std::string_view text) {
     StopRoutine(hideBonus_);
     Rise(_bonusText->Owner().SetPosition(floatTextPos_), 70);
-    hideBonus_ = ShowTextFor(*_bonusText, text, kRiseSeconds);
+    ShowText(*_bonusText, text);
+    hideBonus_ = HideBonus(kRiseSeconds);
 }
 
 void InGameUI::ShowAddScore2(Vec3 pos, std::string_view text, float dist, bool translatePos) const {
@@ -52,7 +53,8 @@ void InGameUI::ShowAddScore3(Vec3 pos, std::string_view text, float dist, bool t
 }
 
 void InGameUI::ShowPerfect(std::string_view text) {
-    ShowTextFor(*_bonusText, text, kRiseSeconds);
+    ShowText(*_bonusText, text);
+    HideBonus(kRiseSeconds);
 }
 
 void InGameUI::ShowAddCoin(Vec3 pos, int amount, float dist) {
