@@ -127,6 +127,35 @@ TEST(Roulette, LobsComeDownOnTheAimPointHoweverHighItIs) {
     }
 }
 
+TEST(Roulette, TheDotsTraceHalfASecondOfTheShotAndTheComputerAimsOnlyAtRunners) {
+    Session game("roulette");
+    BeginTurn(game, 0);
+    const Vec3 muzzle = Cannon().shootPos->Position();
+    const float gravity = Physics::Gravity().y;
+    Cannon().ballGap = 1;
+    for (const auto& [distance, dots] : {std::pair(3.0f, 5), {12.5f, 12}, {30.0f, 20}}) {
+        Cannon().aimUI->SetPosition(muzzle + Normalized(Vec3{1, 0.5f, 4}) * distance);
+        Cannon().DrawPath2();
+        const auto shown =
+            std::ranges::count_if(Cannon().balls, [](const Ref<Object>& dot) { return dot->IsActive(); });
+        EXPECT_EQ(shown, dots) << distance;
+        const Vec3 speed = Normalized(Cannon().aimUI->Position() - muzzle) * Cannon().shootSpeed;
+        EXPECT_THAT(Cannon().balls[dots - 1]->Position(), IsAt(muzzle + speed * 0.5f + kUp * (gravity * 0.125f)))
+            << distance;
+    }
+    Cannon().StopShoot();
+    EXPECT_TRUE(std::ranges::none_of(Cannon().balls, [](const Ref<Object>& dot) { return dot->IsActive(); }));
+
+    for (const int slot : {1, kHuman, 3}) {
+        const Vec3 aim = Game().GetRandomPlayerPos();
+        EXPECT_TRUE(std::ranges::any_of(std::array{1, kHuman, 3}, [&](int runner) {
+            return !Game().players[runner]->isFreezed && Game().players[runner]->Model().Position() == aim;
+        }));
+        Game().players[slot]->isFreezed = true;
+    }
+    EXPECT_EQ(Game().GetRandomPlayerPos(), kZero);
+}
+
 TEST(Roulette, AThrownBallKnocksOutARunner) {
     Session game("roulette");
     BeginTurn(game, 0);
