@@ -35,13 +35,13 @@ void AddSlot(Object& panel, int id, Inventory& inventory) {
     Button& button = Ui::AddButton(view, "SlotButton", {}, Vec2(kSlot), kCream);
     button.style = {.radius = 26, .lip = 9};
 
-    Icon& image = Ui::AddIcon(button.Owner(), {0, 6}, "", 70);
+    Icon& image = Ui::AddIcon(button.Owner(), {6, 2}, "", 62);
     image.catchesPointer = true;
     image.Owner().name = "ItemImage";
     image.Owner().Add<ItemDragHandler>();
     image.Owner().SetActive(false);
     Ui::AddLabel(button.Owner(), {30, -24}, "", {.size = 36});
-    Ui::AddLabel(view, {-34, 34}, std::to_string(id + 1), {.size = 26, .color = kInk, .outlined = false});
+    Ui::AddLabel(view, {-38, 36}, std::to_string(id + 1), {.size = 22, .color = kInk.WithAlpha(0.6f), .outlined = false});
 
     auto& click = button.Owner().Add<ItemClickHandler>();
     click._Inventory = inventory;
