@@ -6,8 +6,8 @@
 
 namespace SurvivalSample {
 
-/// The sample's canvas. Its child "InventoryPanel" holds the nine slot views in slot order; in each, child 0 is the slot
-/// button, whose child 0 is the item image "ItemImage" and child 1 the count label.
+/// The sample's canvas. Its child "InventoryPanel" holds the nine slot views in slot order; in each, child 0 is the
+/// slot button, whose child 0 is the item image "ItemImage" and child 1 the count label.
 class HUD final : public Component {
 public:
     Ref<SurvivalSample::Inventory> Inventory;

@@ -48,7 +48,8 @@ void Inventory::UseItem(InventoryItemBase& item) {
 }
 
 InventorySlot* Inventory::FindStackableSlot(const InventoryItemBase& item) {
-    const auto slot = std::ranges::find_if(mSlots, [&item](const InventorySlot& each) { return each.IsStackable(item); });
+    const auto slot =
+        std::ranges::find_if(mSlots, [&item](const InventorySlot& each) { return each.IsStackable(item); });
     return slot == mSlots.end() ? nullptr : &*slot;
 }
 

@@ -16,9 +16,8 @@ bool InventorySlot::IsStackable(const InventoryItemBase& item) const {
 
 bool InventorySlot::Remove(const InventoryItemBase& item) {
     // By identity, not by name: taking the top item of that name would leave the dropped or eaten one listed.
-    const auto held = std::ranges::find_if(mItemStack, [&item](const Ref<InventoryItemBase>& each) {
-        return each.Get() == &item;
-    });
+    const auto held =
+        std::ranges::find_if(mItemStack, [&item](const Ref<InventoryItemBase>& each) { return each.Get() == &item; });
     if (held == mItemStack.end()) return false;
     mItemStack.erase(held);
     return true;

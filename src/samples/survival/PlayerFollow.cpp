@@ -13,7 +13,8 @@ Vec3 SphericalLerp(Vec3 from, Vec3 to, float t) {
     if (fromLength < 1e-6f || toLength < 1e-6f) return from + (to - from) * t;
     const Vec3 axis = Cross(from, to);
     const float degrees = Degrees(std::atan2(Length(axis), Dot(from, to)));
-    const Vec3 direction = Length(axis) < 1e-6f ? from / fromLength : AngleAxis(degrees * t, Normalized(axis)) * from / fromLength;
+    const Vec3 direction =
+        Length(axis) < 1e-6f ? from / fromLength : AngleAxis(degrees * t, Normalized(axis)) * from / fromLength;
     return direction * Lerp(fromLength, toLength, t);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
+#include "engine/ui/Ui.h"
 #include "samples/survival/Axe.h"
+#include "samples/survival/Crate.h"
 #include "samples/survival/DamageSource.h"
 #include "samples/survival/Gem.h"
 #include "samples/survival/MovingPlatform.h"
@@ -123,6 +125,19 @@ TEST_F(SurvivalPlayer, FPicksUpTheItemInReachAndClosesItsMessage) {
     EXPECT_EQ(player->Inventory->Slot(0).FirstItem().Get(), &axe);
     EXPECT_FALSE(player->Hud->IsMessagePanelOpened());
     EXPECT_FALSE(player->InteractItem());
+}
+
+TEST_F(SurvivalPlayer, FOpensAndClosesTheCrateAndItsMessageSaysWhatComesNext) {
+    auto& crate = *Scene::Find<Crate>();
+    Put(crate.Owner().Position() + kBack * 1.2f);
+    ASSERT_EQ(player->InteractItem().Get(), &crate);
+    for (const bool open : {true, false}) {
+        PressKey(game, Key::F);
+        game.RunFor(1.5f);
+        EXPECT_EQ(crate.mIsOpen, open);
+        EXPECT_EQ(crate.InteractText, open ? "Press F to close" : "Press F to open");
+        EXPECT_THAT(Ui::VisibleTexts(), testing::Contains(crate.InteractText));
+    }
 }
 
 TEST_F(SurvivalPlayer, APlatformCarriesItsRiderAndLetsGoWhenTheRiderStepsOff) {

@@ -14,9 +14,9 @@ namespace {
 
 using namespace Art;
 
-constexpr float kSlot = 100;       ///< Pixels, the side of a slot button.
-constexpr float kSlotStep = 111;   ///< Pixels from one slot to the next.
-constexpr Vec2 kBar{380, 56};      ///< Pixels.
+constexpr float kSlot = 100;      ///< Pixels, the side of a slot button.
+constexpr float kSlotStep = 111;  ///< Pixels from one slot to the next.
+constexpr Vec2 kBar{380, 56};     ///< Pixels.
 
 void AddBar(Object& parent, std::string name, float x, std::string_view emoji, Color color) {
     Object& bar = AddGroup(parent, std::move(name), {x, 0});
@@ -41,7 +41,8 @@ void AddSlot(Object& panel, int id, Inventory& inventory) {
     image.Owner().Add<ItemDragHandler>();
     image.Owner().SetActive(false);
     Ui::AddLabel(button.Owner(), {30, -24}, "", {.size = 36});
-    Ui::AddLabel(view, {-38, 36}, std::to_string(id + 1), {.size = 22, .color = kInk.WithAlpha(0.6f), .outlined = false});
+    Ui::AddLabel(view, {-38, 36}, std::to_string(id + 1),
+                 {.size = 22, .color = kInk.WithAlpha(0.6f), .outlined = false});
 
     auto& click = button.Owner().Add<ItemClickHandler>();
     click._Inventory = inventory;

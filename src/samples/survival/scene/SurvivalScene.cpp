@@ -2,9 +2,9 @@
 
 #include "art/Playground.h"
 #include "art/Props.h"
-#include "art/panels/Layout.h"
 #include "art/figure/Clips.h"
 #include "art/figure/Figure.h"
+#include "art/panels/Layout.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Colliders.h"
@@ -29,8 +29,8 @@ constexpr Vec2 kYard{16, 16};
 constexpr Vec3 kDeck{2.6f, 0.24f, 2.6f};  ///< Low enough to walk onto.
 
 StateMachinePtr Motions() {
-    const Posture reach = Postures::Crouch(42).With({{"Chest", {38, 0, 0}}, {"Head", {-10, 0, 0}},
-                                                     {"ArmR", {-62, 0, 12}}, {"ForearmR", {-20, 0, 0}}});
+    const Posture reach = Postures::Crouch(42).With(
+        {{"Chest", {38, 0, 0}}, {"Head", {-10, 0, 0}}, {"ArmR", {-62, 0, 12}}, {"ForearmR", {-20, 0, 0}}});
     const Clip pickup = Clip::Once({{0, Postures::Stand()}, {0.3f, reach}, {0.4f, reach}, {0.75f, Postures::Stand()}})
                             .WithEvent(0.35f, "Pickup");
     return StateMachine("Idle", Clips::Idle())
@@ -129,8 +129,9 @@ void BuildScene() {
     camera.Add<PlayerFollow>().PlayerTransform = player.Owner();
 
     player.Hud = AddHud(*inventory);
-    Object& caption = AddCaption("Survival", "WASD walk, F picks up, 1-9 or a tap uses, drag out drops, R throws, "
-                                             "middle button looks round");
+    Object& caption = AddCaption("Survival",
+                                 "WASD walk, F picks up, 1-9 or a tap uses, drag out drops, R throws, "
+                                 "middle button looks round");
     // Three lines, so they start lower than a one-line hint would.
     caption.Child(1).SetLocalPosition({Top(290), 0}).Get<Label>()->style.wrap = true;
 }
