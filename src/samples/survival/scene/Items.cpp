@@ -16,14 +16,14 @@ namespace {
 
 using namespace Art;
 
-constexpr float kReach = 1.1f;  ///< Of an item's trigger, units.
+constexpr float kReach = 0.8f;  ///< Of an item's trigger, units.
 
-/// Along z, so that it points ahead out of the fist.
+/// Along y, so that it stands up out of the fist with its blade ahead.
 Model AxeModel() {
     return Model()
-        .Rod(kBack * 0.15f, kForward * 0.75f, 0.04f, kWood)
-        .Box({0.06f, 0.26f, 0.22f}, kSteel, {.at = {0, 0.1f, 0.68f}, .round = 0.03f})
-        .Box({0.07f, 0.05f, 0.24f}, kCream, {.at = {0, 0.24f, 0.68f}, .round = 0.02f});
+        .Rod(kDown * 0.15f, kUp * 0.72f, 0.04f, kWood)
+        .Box({0.06f, 0.22f, 0.26f}, kSteel, {.at = {0, 0.62f, 0.12f}, .round = 0.03f})
+        .Box({0.07f, 0.25f, 0.05f}, kCream, {.at = {0, 0.62f, 0.26f}, .round = 0.02f});
 }
 
 Model KeyModel() {
@@ -81,7 +81,7 @@ Kind& AddItem(std::string name, std::string_view emoji, EItemType type, const Me
 }  // namespace
 
 void AddAxe(Vec3 at) {
-    auto& axe = AddItem<Axe>("Axe", "🪓", EItemType::Weapon, MeshOf<AxeModel>(), at, {0.3f, 0.2f, 0.9f});
+    auto& axe = AddItem<Axe>("Axe", "🪓", EItemType::Weapon, MeshOf<AxeModel>(), at, {0.9f, 0.2f, 0.4f});
     axe.Owner().Child(1).SetLocalAngles({0, 0, 90}).SetLocalPosition(kUp * 0.05f);
     axe.PickPosition = kZero;
     axe.PickRotation = kZero;
