@@ -31,6 +31,7 @@
 #include "samples/props/scene/PropsScene.h"
 #include "samples/soft-bodies/scene/SoftBodiesScene.h"
 #include "samples/surface-walker/scene/SurfaceWalkerScene.h"
+#include "samples/survival/scene/SurvivalScene.h"
 #include "samples/turning/scene/TurningScene.h"
 #include "samples/walkers/scene/WalkersScene.h"
 
@@ -64,6 +65,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"magnetic-snake", {SnakeGame::BuildMagneticScene}},
         {"toy-spring", {SnakeGame::BuildSpringScene}},
         {"turning", {TurningSample::BuildScene}},
+        {"survival", {SurvivalSample::BuildScene}},
         {"loot-chest", {LootChestSample::BuildScene}},
         {"surface-walker", {SurfaceWalkerSample::BuildScene}},
         {"soft-bodies", {SoftBodiesSample::BuildScene}},
