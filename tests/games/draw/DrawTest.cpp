@@ -1,4 +1,5 @@
 #include "art/figure/Ragdoll.h"
+#include "engine/core/Random.h"
 #include "engine/feedback/Haptics.h"
 #include "engine/physics/Physics.h"
 #include "framework/ui/TutorialUI.h"
@@ -76,19 +77,42 @@ TEST(DrawPen, KeepsToItsZoneAndItsInk) {
     EXPECT_EQ(pen.Owner().ChildCount(), balls);
 }
 
-TEST(DrawDuel, ACarefulPlayerMostlyBeatsEveryShieldAndACarelessOneLoses) {
+TEST(DrawDuel, ACarefulPlayerBeatsEveryShieldButNotWithoutOneOfHisOwn) {
+    int wins = 0;
     for (int shield = 0; shield < 5; ++shield) {
-        int wins = 0;
-        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             Session game("draw", {.seed = seed});
             game.Step();
             Rival().shields = {Rival().shields.at(shield)};
             game.PlayToResult(Intent::Win);
             wins += Rival().IsDown() ? 1 : 0;
         }
-        EXPECT_GE(wins, 2) << "shield " << shield;
+    }
+    // A duel has its luck: one loss in twenty is a person's bad day, two are a coin toss.
+    EXPECT_GE(wins, 19);
+
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        Session game("draw", {.seed = seed});
+        StartInTheOpen(game);
+        game.PlayToResult(Intent::Win);
+        EXPECT_TRUE(Me().IsDown()) << "seed " << seed;
     }
     EXPECT_THAT(Session("draw").Play(Intent::Lose), EndedAsMeant());
+}
+
+TEST(DrawDuel, TapsThatIgnoreTheGunLoseBehindAGoodShield) {
+    int wins = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        Session game("draw", {.seed = seed});
+        StartBehindWall(game);
+        Generator beat(seed);
+        for (int tap = 0; tap < 40 && !Game().IsDecided(); ++tap) {
+            game.RunFor(beat.Float(0.3f, 1.5f));
+            Tap(game, Screen::Center());
+        }
+        wins += Rival().IsDown() ? 1 : 0;
+    }
+    EXPECT_LE(wins, 1);
 }
 
 TEST(DrawDuel, AGoodShieldKeepsAnIdlePlayerStandingButDoesNotWin) {

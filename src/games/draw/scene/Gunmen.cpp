@@ -121,8 +121,12 @@ DrawShooter& AddSheriff(Object& pen) {
                                       .shoeColor = Art::kBark});
     sheriff.shield = pen;
     sheriff.shootForce = 2;
+    // After a shot his gun twirls 320 degrees in `dura` and then comes back over the bandit at a walk, for two thirds
+    // of a second: slow enough that a tap 60 ms off still flies within 4 degrees, and soon enough that a steady
+    // shooter breaks through the bandit's shield before the bandit breaks through his. A faster creep turns the duel
+    // into a coin toss; a longer twirl leaves no time to see the gun coming.
     sheriff.rotateSpeed = 100;
-    sheriff.speedRange = {100, 380};
+    sheriff.speedRange = {60, 640};
     return sheriff;
 }
 
