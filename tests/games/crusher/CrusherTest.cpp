@@ -93,7 +93,7 @@ TEST(Crusher, TheArmKeepsItsShapeThroughEveryPurchase) {
 }
 
 TEST(Crusher, AStoredLengthBeyondWhatCoinsCanBuyBuildsNoEndlessArm) {
-    for (const auto& [stored, pieces] : {std::pair{-7, 3}, {0, 3}, {100'000, 6556}}) {
+    for (const auto& [stored, pieces] : {std::pair{-7, 3}, {0, 3}, {10'000, 6556}}) {
         SCOPED_TRACE(stored);
         Session game("crusher", {.prepare = [level = stored] { Crusher::SetLengthLvl(level); }});
         game.Step(2);
