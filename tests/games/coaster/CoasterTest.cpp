@@ -22,9 +22,11 @@ TEST(Coaster, ALayoutThatWouldBuildWithoutEndIsRejected) {
         return fmt::format(R"({{"racks": {}, "tracks": [{}, {}]}})", racks, track, track);
     };
     EXPECT_EQ(Count(ReadLayout(Json::Parse(layout("[0, 1]", "[42, 7]"), "layouts")).tracks), 2);
-    for (const auto& [text, why] : {std::pair{layout("[-1e9]", "[42, 7]"), "racks[0]: a share runs from 0 to 1"},
-                                    {layout("[0.2]", "[42, 1e9]"), "tracks[0].points[0]: a point must lie within"}}) {
-        EXPECT_THAT([&] { ReadLayout(Json::Parse(text, "layouts")); }, ThrowsMessage<Error>(HasSubstr(why)));
+    for (const auto& [layoutText, why] :
+         {std::pair{layout("[-1e9]", "[42, 7]"), "racks[0]: a share runs from 0 to 1"},
+          {layout("[0.2]", "[42, 1e9]"), "tracks[0].points[0]: a point must lie within"}}) {
+        const std::string text = layoutText;
+        EXPECT_THAT([&text] { ReadLayout(Json::Parse(text, "layouts")); }, ThrowsMessage<Error>(HasSubstr(why)));
     }
 }
 
