@@ -11,7 +11,7 @@ PACKAGES=(
     libbullet-dev libbox2d-dev librecast-dev libboost-dev libsqlite3-dev
     libfreetype-dev fonts-mplus fonts-noto-color-emoji
     libglm-dev libfmt-dev nlohmann-json3-dev libcli11-dev libstb-dev
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 )
 
 die() {

@@ -13,6 +13,9 @@ constexpr const char* kLengthKey = "CRUSHER_LENGTH";
 constexpr const char* kFuelKey = "CRUSHER_FUEL";
 constexpr const char* kDamageKey = "CRUSHER_DAMAGE";
 constexpr float kFuelPerLevel = 0.1f;
+/// Buying length level L costs 100 x (L - 1) coins, so a full purse (2^31 - 1) reaches 6554 at most. A stored level
+/// beyond that is damage, and would otherwise build an arm of up to two billion pieces.
+constexpr int kMostLengthLvl = 6554;
 
 }  // namespace
 
@@ -48,7 +51,7 @@ void Crusher::OnStart() {
 
 void Crusher::InitArms() {
     ResetArms();
-    armLength = std::max(SaturatingAdd(LengthLvl(), 2), 3);
+    armLength = std::clamp(LengthLvl(), 1, kMostLengthLvl) + 2;
 
     const auto& [base, segment, head] = armsPrefab;
     arms.emplace_back(base->SetLocalPose(kZero, kNoRotation));

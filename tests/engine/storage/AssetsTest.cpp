@@ -52,12 +52,26 @@ TEST_F(AssetsTest, EveryFaultIsOneLineThatNamesTheFileAndThePlace) {
         {R"([1, 2, "3"])", [](const Json& j) { j.Vec3(); }, "[2]: expected a number"},
         {R"("#12345G")", [](const Json& j) { j.Color(); }, "expected a colour"},
         {"[7, 7]", [](const Json& j) { j[1].Reject("used twice"); }, "[1]: used twice"},
+        // Cut short, not text at all, or a value of another kind where one was expected.
+        {R"([{"a": [1, 2)", [](const Json&) {}, "parse error at line 1"},
+        {"\x89PNG\r\n\x1a\n\xff\xfe", [](const Json&) {}, "parse error"},
+        {"[\"\xff\"]", [](const Json&) {}, "parse error at line 1, column 3"},
+        {R"({"a": {"b": 1}})", [](const Json& j) { j["a"].Items(); }, "a: expected a list"},
+        {R"({"a": 1})", [](const Json& j) { j["a"].Text(); }, "a: expected a text"},
+        {R"({"a": "yes"})", [](const Json& j) { j["a"].Bool(); }, "a: expected true or false"},
+        {R"({"a": null})", [](const Json& j) { j["a"].Float(); }, "a: expected a number"},
+        {"[1e39]", [](const Json& j) { j[0].Float(); }, "[0]: the number is too large"},
+        {"[-3000000000]", [](const Json& j) { j[0].Int(); }, "[0]: the number is too large"},
+        {"[]", [](const Json&) { Assets::LoadList<int>("level.json", [](const Json& item) { return item.Int(); }); },
+         "the list must not be empty"},
     };
     for (const auto& fault : cases) {
         const auto oneLine = AllOf(HasSubstr(std::string("level.json: ") + fault.message), Not(HasSubstr("\n")));
         EXPECT_THAT([&] { fault.use(Load(fault.text)); }, ThrowsMessage<Error>(oneLine));
     }
     EXPECT_THAT([] { Assets::LoadJson("absent.json"); }, ThrowsMessage<Error>(HasSubstr("absent.json")));
+    std::filesystem::create_directory(folder / "folder.json");
+    EXPECT_THAT([] { Assets::LoadJson("folder.json"); }, ThrowsMessage<Error>(HasSubstr("cannot read the asset")));
 }
 
 }  // namespace

@@ -1,15 +1,33 @@
 #include "engine/render/Camera.h"
 #include "games/coaster/CoasterGameManager.h"
 #include "games/coaster/LevelGenerator.h"
+#include "games/coaster/scene/Layouts.h"
 #include "support/Playtest.h"
 
 namespace CoasterGame {
 namespace {
 
 using namespace Playtest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 Coaster& Train() {
     return Coaster::Instance();
+}
+
+TEST(Coaster, ALayoutThatWouldBuildWithoutEndIsRejected) {
+    const auto layout = [](std::string_view racks, std::string_view point) {
+        const std::string track =
+            fmt::format(R"({{"color": "#FF8C42", "points": [{}, [42, 7], [44, 9], [47, 14]]}})", point);
+        return fmt::format(R"({{"racks": {}, "tracks": [{}, {}]}})", racks, track, track);
+    };
+    EXPECT_EQ(Count(ReadLayout(Json::Parse(layout("[0, 1]", "[42, 7]"), "layouts")).tracks), 2);
+    for (const auto& [layoutText, why] :
+         {std::pair{layout("[-1e9]", "[42, 7]"), "racks[0]: a share runs from 0 to 1"},
+          {layout("[0.2]", "[42, 1e9]"), "tracks[0].points[0]: a point must lie within"}}) {
+        const std::string text = layoutText;
+        EXPECT_THAT([&text] { ReadLayout(Json::Parse(text, "layouts")); }, ThrowsMessage<Error>(HasSubstr(why)));
+    }
 }
 
 TEST(Coaster, EveryLayoutIsWonByRollingAndCanBeLost) {

@@ -92,5 +92,14 @@ TEST(Crusher, TheArmKeepsItsShapeThroughEveryPurchase) {
     EXPECT_EQ(GameManager::CurrentPhase(), GamePhase::MAIN_MENU);
 }
 
+TEST(Crusher, AStoredLengthBeyondWhatCoinsCanBuyBuildsNoEndlessArm) {
+    for (const auto& [stored, pieces] : {std::pair{-7, 3}, {0, 3}, {10'000, 6556}}) {
+        SCOPED_TRACE(stored);
+        Session game("crusher", {.prepare = [level = stored] { Crusher::SetLengthLvl(level); }});
+        game.Step(2);
+        EXPECT_EQ(Count(Machine().arms), pieces);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvo::Playtest

@@ -8,6 +8,8 @@ namespace {
 constexpr float kLoopRadius = 9;
 constexpr float kLoopWidth = 5.5f;  // From its way in to its way out.
 constexpr float kBank = 0.12f;
+/// The funfair is about 130 across. A point much farther out would make a track of millions of samples.
+constexpr float kFarthest = 500;
 
 struct Anchor {
     Vec3 position;
@@ -42,7 +44,10 @@ BezierPath PathThrough(const std::vector<Anchor>& anchors) {
 
 TrackPlan ReadTrack(const Json& json) {
     TrackPlan track{json["color"].Color()};
-    for (const Json& point : json["points"].Items()) track.points.push_back(point.Vec2());
+    for (const Json& point : json["points"].Items()) {
+        track.points.push_back(point.Vec2());
+        if (Length(track.points.back()) > kFarthest) point.Reject("a point must lie within 500 of the middle");
+    }
     if (track.points.size() < 4) json["points"].Reject("a track needs at least four");
     if (json.Has("loop")) track.loop = json["loop"].Int();
     return track;
@@ -66,7 +71,11 @@ BezierPath TrackPlan::Path() const {
 
 Layout ReadLayout(const Json& json) {
     Layout layout;
-    for (const Json& share : json["racks"].Items()) layout.racks.push_back(share.Float());
+    for (const Json& share : json["racks"].Items()) {
+        // A share below 0 would lay racks from far behind the start, one every quarter of the way.
+        layout.racks.push_back(share.Float());
+        if (layout.racks.back() < 0 || layout.racks.back() > 1) share.Reject("a share runs from 0 to 1");
+    }
     for (const Json& track : json["tracks"].Items()) layout.tracks.push_back(ReadTrack(track));
     if (layout.tracks.size() != 2) json["tracks"].Reject("a layout has two");
     return layout;
