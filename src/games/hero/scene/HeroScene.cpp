@@ -149,9 +149,10 @@ void AddHorde(Zorero& hero) {
     horde.player = hero.Owner();
     horde.distance = {14, 17};
     horde.spawnDelay = 0.38f;
-    horde.hpDef = {10, 25};
-    horde.damageDef = {6, 6};
-    horde.expDef = {2.2f, 1.2f};
+    // Every hundred kills the horde gets tougher; the hero's picks keep up for two to four minutes.
+    horde.hpDef = {10, 23};
+    horde.damageDef = {6, 8};
+    horde.expDef = {2.6f, 1.6f};
 }
 
 /// High over the fight, and close on the hero before and after it.
