@@ -35,6 +35,14 @@ public:
     }
 };
 
+/// Blows that land after the hero's fall would strew numbers over the result.
+class GoneAfterPlay final : public Component {
+public:
+    void OnLateFrame() override {
+        if (!GameManager::IsPhase(GamePhase::GAME)) Owner().SetActive(false);
+    }
+};
+
 void SetUpLayers() {
     for (int a = kGroundLayer; a <= kPickupLayer; ++a) {
         for (int b = a; b <= kPickupLayer; ++b) Physics::SetLayersCollide(a, b, false);
@@ -48,6 +56,7 @@ Object& AddPopupTemplate(Color color, float height, const AudioClip& sound, floa
     Object& popup = Scene::AddTemplate("Popup").SetLocalScale(0.1f);
     popup.Add<WorldLabel>("", height, TextStyle{.color = color, .outline = 0.11f}).onTop = true;
     popup.Add<Art::SoundOnEnable>(sound, volume);
+    popup.Add<GoneAfterPlay>();
     return popup;
 }
 
