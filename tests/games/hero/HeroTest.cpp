@@ -57,10 +57,14 @@ void KillEnemies(int count) {
     for (int i = 0; i < count; ++i) SpawnAt({0, 0, 12}).OnHurt(1e6f, 0, kZero);
 }
 
-TEST(Hero, ARunnerOutlastsTwoBossesAndSeveralPicks) {
-    for (const std::uint32_t seed : {1, 3})
-        EXPECT_THAT(Session("hero", {.seed = seed}).Play(Intent::Win), EndedAsMeant());
+class EverySeed : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(EverySeed, ARunnerOutlastsTwoBossesAndSeveralPicks) {
+    EXPECT_THAT(Session("hero", {.seed = GetParam()}).Play(Intent::Win), EndedAsMeant());
 }
+
+// On seeds 7, 18 and 20 the runner once met its first boss with level-one skills, or was pinned against the stones.
+INSTANTIATE_TEST_SUITE_P(Hero, EverySeed, testing::Values(1U, 3U, 7U, 18U, 20U));
 
 TEST(Hero, TheResultIsTheTimeSurvived) {
     Session game("hero");

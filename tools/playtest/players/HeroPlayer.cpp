@@ -23,6 +23,11 @@ const Zorero& Hero() {
     return *ZorGameManager::Instance().hero;
 }
 
+/// Only the laser aims; fireballs fly anywhere, and hit a boss more often the closer it is.
+bool HasAimedAttack() {
+    return Hero().GetSkillLevel(SkillType::Laser) > 0;
+}
+
 std::vector<Vec3> InSight(int layer) {
     std::vector<Vec3> places;
     for (const Ref<Collider>& seen :
@@ -40,29 +45,38 @@ struct Surroundings {
         const auto nearness = [place](Vec3 other, float range) {
             return std::pow(InverseLerp(range, 0, Distance(place, other)), 2.0f);
         };
-        float appeal = -3 * InverseLerp(kGladeRadius - 4, kGladeRadius + 2, Length(place)) - 0.01f * Length(place);
-        for (const Vec3& enemy : enemies) appeal -= 8 * nearness(enemy, 3.2f);
+        // Pinned against the stones by the horde, there is no way out.
+        float appeal =
+            -12 * std::pow(InverseLerp(kGladeRadius - 6, kGladeRadius, Length(place)), 2.0f) - 0.01f * Length(place);
+        for (const Vec3& enemy : enemies) appeal -= 8 * nearness(enemy, 3.2f) + nearness(enemy, 6);
         for (const Vec3& stump : stumps) appeal -= 6 * nearness(stump, 2);
         if (const Ref<ZorEnemy> boss = EnemyManager::Instance().boss) {
-            // Clear of its club, but within reach of the weapons.
-            appeal += 2 * nearness(boss->Owner().Position(), 14) - 40 * nearness(boss->Owner().Position(), 4.2f);
+            // Clear of its club, but within reach of the weapons: blades and shields reach a step beyond it.
+            const float keepOff = HasAimedAttack() ? 4.2f : 2.8f;
+            appeal += 2 * nearness(boss->Owner().Position(), 14) - 40 * nearness(boss->Owner().Position(), keepOff);
         }
         for (const Vec3& drop : drops) appeal += 0.6f * nearness(drop, kSight);
         return appeal;
     }
 };
 
-/// Weapons first, and among them the one that is furthest behind.
+/// How far a weapon reaches beyond the blades and the shields.
+int Reach(SkillType type) {
+    return type == SkillType::Laser ? 2 : type == SkillType::Fireball ? 1 : 0;
+}
+
+/// Weapons first, those that reach far before those that reach round the hero, and among them the one that is
+/// furthest behind.
 int Liking(const UpgradeItem& item) {
     const bool hurts = !item.isPassive && item.upgradeType != SkillType::Freeze;
-    return (hurts ? 3 : 0) - Hero().GetSkillLevel(item.upgradeType);
+    return (hurts ? 3 + Reach(item.upgradeType) : 0) - Hero().GetSkillLevel(item.upgradeType);
 }
 
 }  // namespace
 
 Routine HeroPlayer::Play() {
     bossesBeaten_ = 0;
-    bossInSight_ = false;
+    watching_ = false;
     co_await StartGame(Screen::Center());
     while (IsPlaying()) {
         if (Hero().waitChoosingUpgrades) {
@@ -99,8 +113,9 @@ Routine HeroPlayer::Run() {
     float bestAppeal = -kInfinity;
     for (int i = 0; i < kHeadings; ++i) {
         const Vec3 way = Euler(0, 360.0f / kHeadings * static_cast<float>(i), 0) * kForward;
-        const float appeal =
-            around.Appeal(here + way * kStride) + around.Appeal(here + way * (kStride / 2)) + 0.1f * Dot(way, heading_);
+        // A step further shows a way that leads into a corner.
+        const float appeal = around.Appeal(here + way * kStride) + around.Appeal(here + way * (kStride / 2)) +
+                             0.5f * around.Appeal(here + way * (kStride * 2)) + 0.1f * Dot(way, heading_);
         if (appeal > bestAppeal) std::tie(best, bestAppeal) = std::pair(way, appeal);
     }
     heading_ = best;
@@ -110,9 +125,11 @@ Routine HeroPlayer::Run() {
 }
 
 void HeroPlayer::CountBosses() {
-    const bool inSight = static_cast<bool>(EnemyManager::Instance().boss);
-    if (bossInSight_ && !inSight) ++bossesBeaten_;
-    bossInSight_ = inSight;
+    // A boss that falls to the last blows after the hero's death was not beaten. The next boss may come between two
+    // looks, so what counts is that the one seen before is gone.
+    if (watching_ && !boss_ && Hero().hp > 0) ++bossesBeaten_;
+    boss_ = EnemyManager::Instance().boss;
+    watching_ = static_cast<bool>(boss_);
 }
 
 Verdict HeroPlayer::Judge(const Attempt& attempt) {

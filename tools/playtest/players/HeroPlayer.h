@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hero/ZorEnemy.h"
 #include "playtest/ScriptedPlayer.h"
 
 namespace Tarvo::Playtest {
@@ -18,7 +19,8 @@ private:
     void CountBosses();
 
     int bossesBeaten_ = 0;
-    bool bossInSight_ = false;
+    Ref<HeroGame::ZorEnemy> boss_;
+    bool watching_ = false;
     Vec3 heading_;
 };
 

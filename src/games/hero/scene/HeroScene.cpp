@@ -35,6 +35,14 @@ public:
     }
 };
 
+/// Blows that land after the hero's fall would strew numbers over the result.
+class GoneAfterPlay final : public Component {
+public:
+    void OnLateFrame() override {
+        if (!GameManager::IsPhase(GamePhase::GAME)) Owner().SetActive(false);
+    }
+};
+
 void SetUpLayers() {
     for (int a = kGroundLayer; a <= kPickupLayer; ++a) {
         for (int b = a; b <= kPickupLayer; ++b) Physics::SetLayersCollide(a, b, false);
@@ -48,6 +56,7 @@ Object& AddPopupTemplate(Color color, float height, const AudioClip& sound, floa
     Object& popup = Scene::AddTemplate("Popup").SetLocalScale(0.1f);
     popup.Add<WorldLabel>("", height, TextStyle{.color = color, .outline = 0.11f}).onTop = true;
     popup.Add<Art::SoundOnEnable>(sound, volume);
+    popup.Add<GoneAfterPlay>();
     return popup;
 }
 
@@ -149,9 +158,10 @@ void AddHorde(Zorero& hero) {
     horde.player = hero.Owner();
     horde.distance = {14, 17};
     horde.spawnDelay = 0.38f;
-    horde.hpDef = {10, 25};
-    horde.damageDef = {6, 6};
-    horde.expDef = {2.2f, 1.2f};
+    // Every hundred kills the horde gets tougher; the hero's picks keep up for two to four minutes.
+    horde.hpDef = {10, 23};
+    horde.damageDef = {6, 8};
+    horde.expDef = {2.6f, 1.6f};
 }
 
 /// High over the fight, and close on the hero before and after it.
