@@ -27,12 +27,21 @@ public:
     /// Changes the data in place, which keeps its memory: for meshes that are rebuilt every frame.
     void Edit(const auto& change) {
         change(data_);
-        bounds_ = data_.CalculateBounds();
+        Changed(data_.CalculateBounds());
+    }
+    /// As Edit, for a caller that already knows the box round the new vertices: a merge of many parts.
+    void Edit(const auto& change, const Bounds& bounds) {
+        change(data_);
+        Changed(bounds);
+    }
+
+private:
+    void Changed(const Bounds& bounds) {
+        bounds_ = bounds;
         boneBounds_ = data_.CalculateBoneBounds();
         ++version_;
     }
 
-private:
     MeshData data_;
     Bounds bounds_;
     std::vector<Bounds> boneBounds_;

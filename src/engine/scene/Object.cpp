@@ -147,6 +147,8 @@ Component& Object::Attach(std::unique_ptr<Component> component, const ComponentT
     added.owner_ = this;
     added.type_ = &type;
     watched_ |= added.Overrides(Hook::Moved);
+    for (const Hook hook : {Hook::ContactEdge, Hook::ContactStay, Hook::TriggerEdge, Hook::TriggerStay})
+        hearsTouches_ |= added.Overrides(hook);
     World::Current().Enlist(added);
     if (activeInScene_) World::Current().Refresh({&added});
     return added;

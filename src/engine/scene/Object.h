@@ -30,6 +30,8 @@ public:
     bool IsActive() const { return active_; }
     /// Active, and so is everything above it.
     bool IsActiveInScene() const { return activeInScene_; }
+    /// Some component of it has had contact or trigger callbacks. Pairs that no side hears are not gathered.
+    bool HearsTouches() const { return hearsTouches_; }
 
     /// Destroys the subtree at the end of the frame in which `afterSeconds` of game time have passed.
     void Destroy(float afterSeconds = 0);
@@ -219,6 +221,7 @@ private:
     LocalPose local_;
     mutable bool stale_ = true;  ///< When set, it is set in the whole subtree.
     bool watched_ = false;       ///< Some component overrides OnMoved.
+    bool hearsTouches_ = false;
     bool active_ = true, activeInScene_ = true, kept_ = false, retired_ = false;
     int layer_ = 0;
     mutable Placement world_;

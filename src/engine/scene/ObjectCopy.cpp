@@ -20,6 +20,7 @@ Object::Object(const Object& original)
       tag(original.tag),
       local_(original.local_),
       watched_(original.watched_),
+      hearsTouches_(original.hearsTouches_),
       active_(original.active_),
       activeInScene_(false),
       layer_(original.layer_) {

@@ -43,6 +43,7 @@ void DestructibleBlock::UpdateGeometryWithMoreVertices(std::vector<ClipPolygon> 
     for (const EdgeRun& run : runs) {
         for (int i = 1; i < Count(run); ++i) AddWall(run[i - 1], run[i]);
     }
+    bounds_ = geometry_.CalculateBounds();
     chunk_->MarkStale();
     UpdateColliders3D(Count(runs));
 }
@@ -92,9 +93,8 @@ void DestructibleBlock::AddVertex(Vec3 position, Vec3 normal, bool textured) {
 // A box fits the block as it is when the box is added, and does not shrink with later cuts.
 void DestructibleBlock::UpdateColliders3D(int count) {
     while (Count(colliders3D_) < count) {
-        const Bounds bounds = geometry_.CalculateBounds();
         Owner().SetLayer(DestructibleTerrain::kSurfaceLayer);
-        colliders3D_.emplace_back(Owner().Add<BoxCollider>(bounds.Size(), bounds.Center()));
+        colliders3D_.emplace_back(Owner().Add<BoxCollider>(bounds_.Size(), bounds_.Center()));
         colliders3D_.back()->SetTrigger();
     }
     while (Count(colliders3D_) > count) {

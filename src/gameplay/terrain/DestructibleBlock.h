@@ -18,6 +18,8 @@ public:
     const std::vector<ClipPolygon>& Polygons() const { return polygons_; }
     /// The face, at z = 0, and then the walls.
     const MeshData& Geometry() const { return geometry_; }
+    /// The box round the geometry.
+    const Bounds& GeometryBounds() const { return bounds_; }
 
     /// `cutter` runs anticlockwise.
     void Subtract(const ClipPolygon& cutter, const BlockSimplification& simplification);
@@ -38,6 +40,7 @@ private:
     Ref<TerrainChunk> chunk_;
     std::vector<ClipPolygon> polygons_;
     MeshData geometry_;
+    Bounds bounds_;
     std::vector<Ref<EdgeCollider2D>> colliders_;
     std::vector<Ref<BoxCollider>> colliders3D_;
 };

@@ -18,7 +18,10 @@ void TerrainChunk::Release(DestructibleBlock& block) {
 
 void TerrainChunk::OnLateFrame() {
     if (!std::exchange(stale_, false)) return;
-    mesh->Edit([this](MeshData& merged) {
+    // The blocks know their own bounds, which spares a pass over every vertex of the chunk.
+    Bounds bounds;
+    for (const Ref<DestructibleBlock>& block : blocks_) bounds.Include(block->GeometryBounds());
+    const auto merge = [this](MeshData& merged) {
         merged.vertices.clear();
         merged.indices.clear();
         for (const Ref<DestructibleBlock>& block : blocks_) {
@@ -28,7 +31,8 @@ void TerrainChunk::OnLateFrame() {
             const auto added = merged.indices.insert(merged.indices.end(), part.indices.begin(), part.indices.end());
             std::for_each(added, merged.indices.end(), [first](std::uint32_t& index) { index += first; });
         }
-    });
+    };
+    mesh->Edit(merge, bounds);
 }
 
 }  // namespace Tarvo

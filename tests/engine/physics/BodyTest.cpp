@@ -98,6 +98,22 @@ TEST_F(Bodies, JumpsAndReuseFlingNothing) {
     EXPECT_THAT(target.Owner().Position(), IsAt({0, 5, 0}));
 }
 
+// A body frozen in every freedom is a wall that is carried about: it must not keep a heap against it awake for ever.
+TEST_F(Bodies, WhatRestsAgainstAFrozenBodyThatNeverSleepsFallsAsleepAndWakesWhenItMoves) {
+    Floor();
+    const Body& crate = Crate({0, 0.5f, 0});
+    Body& post = Crate({1, 0.5f, 0}).SetGravity(false).SetCanSleep(false).FreezePosition().FreezeRotation();
+    Steps(200);
+    EXPECT_TRUE(crate.IsAsleep());
+    EXPECT_FALSE(post.IsAsleep());
+
+    post.Owner().SetPosition({0.9f, 0.5f, 0});
+    Steps(1);
+    EXPECT_FALSE(crate.IsAsleep());
+    Steps(10);
+    EXPECT_LT(crate.Owner().Position().x, -0.05f);
+}
+
 TEST_F(Bodies, ANestedBodyIsNotDraggedByTheOneAboveIt) {
     Body& child = Crate({0, 5, 0}).SetGravity(false);
     Body& parent = Crate(kZero).SetGravity(false).SetVelocity({5, 0, 0}).SetAngularVelocity({0, 0, 3});

@@ -58,6 +58,19 @@ TEST_F(Contacts, StayGoesOnInSleepAndEndsWhenTheFloorLeaves) {
     EXPECT_LT(body.Velocity().y, -0.5f);
 }
 
+// Touches that nobody hears are not kept, so one that is heard only from later on begins then.
+TEST_F(Contacts, AListenerAddedToABodyAtRestHearsItsTouchBeginAndStay) {
+    Floor();
+    Body& body = Crate({0, 0.5f, 0});
+    Steps(200);
+    ASSERT_TRUE(body.IsAsleep());
+    auto& counter = body.Owner().Add<TouchCounter>();
+    Steps(3);
+    EXPECT_EQ(counter.contacts.begin, 1);
+    EXPECT_EQ(counter.contacts.stay, 2);
+    EXPECT_EQ(counter.contacts.end, 0);
+}
+
 TEST_F(Contacts, AChildColliderTellsItsObjectAndItsBody) {
     Floor();
     Object& root = Scene::Add("Root", {0, 2, 0});

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "engine/physics/bullet/Part.h"
 
 namespace Tarvo::Detail {
@@ -21,6 +23,16 @@ void ForEachActorIn(btDbvtBroadphase& broadphase, const btVector3& min, const bt
     } visitor;
     visitor.call = &visit;
     broadphase.aabbTest(min, max, visitor);
+}
+
+/// Contacts cannot move a body that is frozen in every freedom: to the others it is a wall that may be carried about.
+bool IsUnpushable(const btCollisionObject& object) {
+    const btRigidBody* body = btRigidBody::upcast(&object);
+    return body && body->getLinearFactor().isZero() && body->getAngularFactor().isZero();
+}
+
+bool JoinsIslands(const btCollisionObject* object) {
+    return object && object->mergesSimulationIslands() && !IsUnpushable(*object);
 }
 
 }  // namespace
@@ -70,6 +82,41 @@ void Simulation::WakeAround(const btCollisionObject& object) {
 
 void Simulation::WakeAll() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->activate();
+}
+
+// As Bullet's own, but an unpushable body joins no islands, as a kinematic one does not. Bullet puts an island to sleep
+// only when all of it rests, so one that never sleeps would keep a whole heap awake for as long as it touched it.
+// Moving such a body by hand wakes what it reaches (Actor::JumpTo).
+void Simulation::calculateSimulationIslands() {
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    int count = 0;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject& object = *m_collisionObjects[i];
+        if (!object.isStaticOrKinematicObject()) object.setIslandTag(count++);
+        object.setCompanionId(-1);
+        object.setHitFraction(1);
+    }
+    islands.initUnionFind(count);
+    const auto join = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        if (JoinsIslands(a) && JoinsIslands(b)) islands.getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+    };
+    const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        join(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject),
+             static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    }
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        if (m_predictiveManifolds[i]->getNumContacts() > 0)
+            join(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+    }
+    // Joints join what they hold, unpushable or not.
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        const btTypedConstraint& joint = *m_constraints[i];
+        const btRigidBody &a = joint.getRigidBodyA(), &b = joint.getRigidBodyB();
+        if (joint.isEnabled() && !a.isStaticOrKinematicObject() && !b.isStaticOrKinematicObject())
+            islands.getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
+    }
+    islands.storeIslandActivationState(this);
 }
 
 // Bullet knows surfaces and filters per body only; ours are per collider, so they are applied to the contacts here.

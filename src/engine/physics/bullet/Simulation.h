@@ -46,6 +46,7 @@ public:
 private:
     /// Actors update their own bounds as they move, so queries between steps find them and still ones cost nothing.
     void updateAabbs() override {}
+    void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& info) override;
 };
 

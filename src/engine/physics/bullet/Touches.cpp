@@ -18,6 +18,10 @@ const Part* StillLive(const Ref<Collider>& collider, std::uint64_t serial) {
     return part && part->serial == serial ? part : nullptr;
 }
 
+bool IsHeard(const Part& part) {
+    return part.collider.Owner().HearsTouches() || (part.body && part.body->Owner().HearsTouches());
+}
+
 }  // namespace
 
 void Touches::GatherContacts(Simulation& simulation) {
@@ -26,6 +30,8 @@ void Touches::GatherContacts(Simulation& simulation) {
         const int count = manifold.getNumContacts();
         if (count == 0) continue;
         const auto [a, b] = PartsOf(manifold);
+        // Most of a heap's touches are between pieces that nobody listens to.
+        if (!IsHeard(a) && !IsHeard(b)) continue;
         Touch touch = Between(a, b, false);
         const float side = a.serial < b.serial ? 1 : -1;
 
