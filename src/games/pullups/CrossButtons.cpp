@@ -90,7 +90,8 @@ void CrossButtons::Sparkle() const {
     const Camera& camera = Camera::Main();
     Object& sparkle = GoPool::Instance().GetGO(kPooledSparkle, false);
     const float depth = sparkle.Position().z - camera.Owner().Position().z;
-    sparkle.SetPosition(camera.ScreenToWorld(Vec2(nextTarget->Position()), depth));
+    // Under the middle of the cross, not under the point: the verdict already shows there.
+    sparkle.SetPosition(camera.ScreenToWorld(Vec2(Owner().Position()), depth));
 }
 
 void CrossButtons::Say(std::string_view verdict) const {

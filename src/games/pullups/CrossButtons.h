@@ -13,7 +13,7 @@ using namespace Tarvo;
 /// mode takes a burst of taps. Lengths are in pixels.
 class CrossButtons final : public Component {
 public:
-    /// The pool template that is put under a good tap. It must hide itself.
+    /// The pool template that a good tap puts under the middle of the target. It must hide itself.
     static constexpr int kPooledSparkle = 1;
 
     bool Activated = false;

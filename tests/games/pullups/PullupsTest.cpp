@@ -1,4 +1,5 @@
 #include "art/figure/Figure.h"
+#include "engine/render/Camera.h"
 #include "games/pullups/LoadingUI.h"
 #include "games/pullups/PullupsGameManager.h"
 #include "games/pullups/scene/TestPullup.h"
@@ -47,6 +48,16 @@ void TapAtRest(Session& game) {
 void TapUnderWay(Session& game) {
     ASSERT_TRUE(game.RunUntil([] { return !Target().inRange && !Target().tapped; }, 5));
     Tap(game, Screen::Center());
+}
+
+/// Where the sparkles of good taps are on the screen.
+std::vector<Vec2> SparklesOnScreen() {
+    std::vector<Vec2> places;
+    for (const Ref<Object>& sparkle :
+         Scene::FindAll([](const Object& object) { return object.name == "Sparkle" && object.IsActiveInScene(); })) {
+        places.emplace_back(Camera::Main().WorldToScreen(sparkle->Position()));
+    }
+    return places;
 }
 
 /// Plays on until the marker heads for a point that takes a burst.
@@ -129,6 +140,11 @@ TEST(Pullups, FourGoodTapsMakeAPullupWithTheHandsOnTheBar) {
         EXPECT_LT(Distance(hand.Position(), Me().ShooterAnim->IK_rightHandTarget->Position()), 0.02f);
         TapAtRest(game);
         EXPECT_EQ(Me().animator->StateName(), state);
+    }
+    const std::vector<Vec2> sparkles = SparklesOnScreen();
+    ASSERT_FALSE(sparkles.empty());
+    for (const Vec2& place : sparkles) {
+        EXPECT_LT(Distance(place, Vec2(Target().Owner().Position())), 1) << "under the middle of the cross";
     }
     EXPECT_EQ(Me().textScore->Text(), "You: 1");
     for (int i = 0; i < 7; ++i) TapAtRest(game);
