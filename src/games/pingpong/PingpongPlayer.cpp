@@ -143,7 +143,8 @@ void PingpongPlayer::Strike(Vec3 target, bool isCurveBall) {
 }
 
 std::string_view PingpongPlayer::WhyMissed(Vec3 fromBall) const {
-    if (Owner().Position().x * pos.x < 0) return "Wong side";
+    // A quotient, not a product: against a ball on the middle line (x = 0) a racket on the left is on the wrong side.
+    if (Owner().Position().x / pos.x < 0) return "Wong side";
     return fromBall.z < 0 ? "Too early" : "Too late";
 }
 

@@ -96,6 +96,18 @@ TEST(Pingpong, WithTwoSidesTheTapMustPickTheBallsSide) {
     Serve(game);
     Swing(game, 0, {Human().pos.x > 0 ? 200 : 880, 500});
     EXPECT_THAT(Ui::VisibleTexts(), Contains("Wong side"));
+
+    // On the middle line, the left is the wrong side and the right is not.
+    for (const float tapX : {200, 880}) {
+        Session middle("pingpong");
+        Human().oneTap = false;
+        Human().minDist = 1;  // Short of the middle line from either side.
+        for (const Ref<Object>& aim : Computer().targetPos) aim->SetPosition(WithX(aim->Position(), 0));
+        Serve(middle);
+        Swing(middle, 0, {tapX, 500});
+        const auto texts = Ui::VisibleTexts();
+        EXPECT_EQ(std::ranges::count(texts, "Wong side"), tapX < 540 ? 1 : 0) << tapX;
+    }
 }
 
 TEST(Pingpong, TheComputerMissesItsSecondHitOnTheFirstLevelOnly) {
