@@ -85,6 +85,13 @@ TEST(Coaster, TheCartsFollowTheHeadOverOneByOne) {
                 std::abs(Train().dist), 0.05f);
 }
 
+/// Play has begun and the starting carts have joined the head.
+void StartRiding(Session& game) {
+    game.Step();
+    Tap(game, Screen::Center());
+    game.Step(2);
+}
+
 /// A track with a switch wall where the head stands, running the given way from there.
 Collider& WallOfTrack(const std::string& name, Vec3 direction) {
     const Vec3 at = Train().carts[0]->Owner().Position();
@@ -100,9 +107,7 @@ Collider& WallOfTrack(const std::string& name, Vec3 direction) {
 
 TEST(Coaster, OnlyTheUnlockedHeadSwitchesAtAWallAndKeepsRunningTheWayItFaced) {
     Session game("coaster");
-    game.Step();
-    Tap(game, Screen::Center());
-    game.Step(2);
+    StartRiding(game);
     Cart& head = *Train().carts[0];
     Cart& behind = *Train().carts[1];
     const Ref<Spindra> first = head.spindra;
@@ -146,9 +151,7 @@ TEST(Coaster, OnlyTheUnlockedHeadSwitchesAtAWallAndKeepsRunningTheWayItFaced) {
 
 TEST(Coaster, APickupDuringTheWaveIsCountedWithoutAWaveOfItsOwnAndASwitchEndsTheWave) {
     Session game("coaster");
-    game.Step();
-    Tap(game, Screen::Center());
-    game.Step(2);
+    StartRiding(game);
     int pulses = 0;
     Haptics::SetSink([&pulses](Haptic kind) { pulses += kind == Haptic::MediumImpact ? 1 : 0; });
     ASSERT_EQ(Count(Train().carts), 4);
@@ -171,9 +174,7 @@ TEST(Coaster, APickupDuringTheWaveIsCountedWithoutAWaveOfItsOwnAndASwitchEndsThe
 
 TEST(Coaster, TheLastCartLostDuringPlayLosesAndLaterDropsChangeNoPhase) {
     Session game("coaster");
-    game.Step();
-    Tap(game, Screen::Center());
-    game.Step(2);
+    StartRiding(game);
     Cart& head = *Train().carts[0];
     while (Count(Train().carts) > 1) Train().DropCart();
     EXPECT_EQ(GameManager::CurrentPhase(), GamePhase::GAME);
