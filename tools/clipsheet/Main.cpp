@@ -6,6 +6,7 @@
 #include <set>
 
 #include "art/Playground.h"
+#include "art/Props.h"
 #include "art/Skies.h"
 #include "art/figure/Figure.h"
 #include "art/panels/Panels.h"
@@ -32,6 +33,7 @@ constexpr std::size_t kFewestColors = 30;
 struct NamedClip {
     std::string_view name;
     Clip (*make)();
+    bool seated = false;
 };
 
 constexpr std::array<NamedClip, 15> kClips{{{"Idle", Clips::Idle},
@@ -48,14 +50,18 @@ constexpr std::array<NamedClip, 15> kClips{{{"Idle", Clips::Idle},
                                             {"Cheer2", Clips::Cheer2},
                                             {"Dance", Clips::Dance},
                                             {"Sulk", Clips::Sulk},
-                                            {"Sit", Clips::Sit}}};
+                                            {"Sit", Clips::Sit, /*seated=*/true}}};
 
 /// Where the camera stands, looking at a point a little above the hips and behind them, where Die ends up.
 constexpr std::array<Vec3, 2> kViews{{{5.6f, 1.05f, -0.25f}, {4.0f, 1.9f, 3.6f}}};
 constexpr Vec3 kLookAt{0, 0.95f, -0.25f};
 
+/// The seat that Sit expects: 0.3 high, under the hips.
+constexpr Vec3 kSeatSize{0.56f, 0.3f, 0.44f};
+
 struct Studio {
     Ref<Figure> figure;
+    Ref<Object> seat;
     Ref<Object> camera;
     Ref<Label> caption;
 };
@@ -66,6 +72,8 @@ Studio BuildStudio() {
     Studio studio;
     studio.figure = AddFigure(Scene::Add("Model"));
     studio.figure->Anim().speed = 0;
+    const MeshPtr seat = Model().Box(kSeatSize, kWood, {.at = kUp * (kSeatSize.y / 2), .round = 0.04f}).Build();
+    studio.seat = Place(Scene::Add("Seat", kBack * 0.06f), seat);
     Object& camera = Scene::Add("Camera");
     auto& rig = camera.Add<CameraRig>();
     rig.fieldOfView = kFieldOfView;
@@ -100,6 +108,11 @@ public:
         const Clip clip = named.make();
         Animator& animator = studio_.figure->Anim();
         animator.SetMachine(StateMachine(std::string(named.name), clip).Build());
+        studio_.seat->SetActive(named.seated);
+        // A clip pulls its face at an event, which a paused clip never passes.
+        Face face = Face::Smile;
+        for (const ClipEvent& event : clip.Events()) face = FaceOfEvent(event.name).value_or(face);
+        studio_.figure->SetFace(face);
         // A loop's last moment is its first again, so a loop shows the frames before it; a clip played once its end.
         const float step = clip.Length() / static_cast<float>(clip.Loops() ? kFrames : kFrames - 1);
         Bitmap sheet;
@@ -151,7 +164,8 @@ const NamedClip& FindClip(std::string_view name) {
 
 int Run(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]).starts_with('-')) {
-        fmt::print(stderr, "usage: clipsheet OUT_FOLDER [CLIP...]\nDraws each clip, or every one, as OUT_FOLDER/CLIP.png\n");
+        fmt::print(stderr,
+                   "usage: clipsheet OUT_FOLDER [CLIP...]\nDraws each clip, or every one, as OUT_FOLDER/CLIP.png\n");
         return 2;
     }
     std::vector<NamedClip> chosen;
