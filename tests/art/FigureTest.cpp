@@ -40,6 +40,38 @@ TEST_F(FigureTest, NoStockClipSinksIntoTheGround) {
     }
 }
 
+TEST_F(FigureTest, ClipsOnTheGroundNeitherFloatNorSkate) {
+    // Whether both feet stay where they are, or may step.
+    const std::pair<const char*, bool> grounded[] = {
+        {"Idle", true},  {"Aim", true},    {"Shoot", true},  {"Punch", true}, {"Hurt", true},
+        {"Walk", false}, {"Throw", false}, {"Dance", false}, {"Sulk", false}, {"Sit", false}};
+    constexpr int kSamples = 40;
+    for (const auto& [state, planted] : grounded) {
+        std::optional<std::array<Vec3, 2>> start;
+        for (int i = 0; i <= kSamples; ++i) {
+            figure.Anim().Play(state, static_cast<float>(i) / kSamples);
+            Frames();
+            EXPECT_NEAR(figure.View().Posed().CalculateBounds().min.y, 0, 0.03f) << state << " " << i;
+            const std::array feet{figure.BoneAt(Bone::FootL).Position(), figure.BoneAt(Bone::FootR).Position()};
+            if (!start) start = feet;
+            for (int foot = 0; foot < 2 && planted; ++foot)
+                EXPECT_LT(Distance(feet[foot], (*start)[foot]), 0.02f) << state << " " << i << " " << foot;
+        }
+    }
+}
+
+TEST_F(FigureTest, DieFallsOnItsBackAndStaysThere) {
+    figure.Anim().SetTrigger("Die");
+    for (const float seconds : {1.0f, 3.0f}) {
+        RunFor(seconds);
+        const Object& head = figure.BoneAt(Bone::Head);
+        EXPECT_LT(head.Position().y, 0.5f) << seconds;
+        EXPECT_LT(head.Position().z, -0.8f) << seconds;
+        EXPECT_GT((head.Rotation() * kForward).y, 0.7f) << "the face is up " << seconds;
+        EXPECT_NEAR(figure.View().Posed().CalculateBounds().min.y, 0, 0.03f) << seconds;
+    }
+}
+
 TEST_F(FigureTest, AClipsFaceLastsAsLongAsItsStateUnlessAFaceWasSet) {
     figure.Anim().SetTrigger("Hurt");
     RunFor(0.2f);

@@ -47,7 +47,7 @@ Clip Throw() {
 Clip Punch() {
     const Posture guard = Braced().With(Posture{{"ArmR", {-25, 0, 16}}, {"ForearmR", {-105, 0, 0}}}.BothSides());
     const Posture cocked = guard.With({{"Chest", {-4, 32, 0}}, {"Head", {4, -26, 0}}, {"ArmR", {38, 0, 28}}});
-    const Posture blow = guard.With({{"Hips", kZero, {0, -0.05f, 0.09f}}, {"Chest", {14, -36, 0}}, {"Head", {-8, 30, 0}},
+    const Posture blow = guard.With({{"Hips", kZero, {0, -0.05f, 0}}, {"Chest", {14, -36, 0}}, {"Head", {-8, 30, 0}},
                                      {"ArmR", {-100, 30, 0}}, {"ForearmR", {-4, 0, 0}}, {"ArmL", {22, 0, -22}}});
     return Clip::Once({{0, guard}, {0.11f, cocked}, {0.2f, blow}, {0.27f, blow}, {0.5f, guard}}).WithEvent(0.2f, "Hit");
 }
@@ -61,11 +61,11 @@ Clip Hurt() {
 }
 
 Clip Die() {
-    const Posture struck = Posture{{"Hips", {-14, 0, 0}, {0, 0.04f, -0.06f}}, {"Chest", {-18, 0, 0}},
+    const Posture struck = Posture{{"Hips", {-14, 0, 0}, {0, 0, -0.15f}}, {"Chest", {-18, 0, 0}},
                                    {"Head", {-18, 0, 0}}, {"ArmR", {-40, 0, 60}}, {"ForearmR", {-35, 0, 0}}}.BothSides();
-    const Posture falling = Posture{{"Hips", {-58, 0, 0}, {0, -0.1f, -0.25f}}, {"Head", {14, 0, 0}},
+    const Posture falling = Posture{{"Hips", {-58, 0, 0}, {0, -0.25f, -0.33f}}, {"Head", {14, 0, 0}},
                                     {"ArmR", {-65, 20, 40}}, {"ThighR", {-16, 0, 8}}, {"ShinR", {38, 0, 0}}}.BothSides();
-    const Posture flat = Posture{{"Hips", {-88, 0, 0}, {0, -0.56f, -0.4f}}, {"Chest", {5, 0, 0}}, {"Head", {14, 24, 0}},
+    const Posture flat = Posture{{"Hips", {-88, 0, 0}, {0, -0.53f, -0.4f}}, {"Chest", {5, 0, 0}}, {"Head", {14, 24, 0}},
                                  {"ArmR", {12, 0, 72}}, {"ForearmR", {0, 0, 25}},
                                  {"ThighR", {4, 0, 16}}, {"FootR", {18, 20, 0}}}.BothSides();
     const Posture landed = flat.With(

@@ -27,7 +27,7 @@ Clip Cheer2() {
 
 Clip Dance() {
     const Posture point{
-        {"Hips", {0, 14, 9}, {0.07f, 0, 0}}, {"Chest", {-4, 6, -2}}, {"Head", {-8, 12, -12}},
+        {"Hips", {0, 14, 9}, {0.07f, 0.035f, 0}}, {"Chest", {-4, 6, -2}}, {"Head", {-8, 12, -12}},
         {"ThighR", {0, 0, -11}}, {"ThighL", {-22, -20, -26}}, {"ShinL", {36, 0, 0}}, {"FootL", {10, 0, 0}},
         {"ArmR", {-15, 0, 124}}, {"ForearmR", {0, 0, 8}}, {"ArmL", {12, 0, -50}}, {"ForearmL", {-15, 0, 85}}};
     const Posture dip = Crouch(32).With(Posture{{"Chest", {10, 0, 0}}, {"Head", {6, 0, 0}},
