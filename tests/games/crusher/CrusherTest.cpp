@@ -92,6 +92,65 @@ TEST(Crusher, TheArmKeepsItsShapeThroughEveryPurchase) {
     EXPECT_EQ(GameManager::CurrentPhase(), GamePhase::MAIN_MENU);
 }
 
+TEST(Crusher, TheShopShowsFromTenCoinsAndSellsEachTrackAtItsOwnPrice) {
+    for (const auto& [coins, shown] : {std::pair{9, false}, {10, true}}) {
+        Session game("crusher", {.prepare = [purse = coins] { GameManager::SetCoins(static_cast<float>(purse)); }});
+        game.Step(2);
+        EXPECT_EQ(CrushUpgradeUI::Instance().Owner().IsActive(), shown) << coins;
+    }
+
+    Session game("crusher", {.prepare = [] { GameManager::SetCoins(125); }});
+    game.Step(2);
+    const CrushUpgradeUI& shop = CrushUpgradeUI::Instance();
+    const auto texts = [](const std::array<Ref<Label>, 3>& labels) {
+        return std::array{labels[0]->Text(), labels[1]->Text(), labels[2]->Text()};
+    };
+    const auto clickable = [&shop] {
+        return std::array{shop.buttons[0]->interactable, shop.buttons[1]->interactable, shop.buttons[2]->interactable};
+    };
+    using Texts = std::array<std::string, 3>;
+    EXPECT_EQ(texts(shop.costTexts), (Texts{"100", "20", "20"}));
+    EXPECT_EQ(texts(shop.effectTexts), (Texts{"+1", "+10%", "+10%"}));
+    EXPECT_EQ(clickable(), (std::array{true, true, true}));
+
+    shop.UpgradePower();
+    EXPECT_EQ(GameManager::Coins(), 105);
+    EXPECT_EQ(texts(shop.costTexts), (Texts{"100", "20", "40"}));
+    EXPECT_EQ(texts(shop.effectTexts), (Texts{"+1", "+10%", "+20%"}));
+    shop.UpgradeLength();
+    EXPECT_EQ(GameManager::Coins(), 5);
+    EXPECT_EQ(Count(Machine().arms), 4);
+    EXPECT_EQ(texts(shop.costTexts), (Texts{"200", "20", "40"}));
+    game.Step(2);
+    EXPECT_EQ(clickable(), (std::array{false, false, false}));
+
+    // Without the coins a purchase does nothing, even when asked for by hand.
+    shop.UpgrageFuel();
+    EXPECT_EQ(GameManager::Coins(), 5);
+    EXPECT_EQ(Crusher::FuelLvl(), 1);
+    EXPECT_EQ(texts(shop.effectTexts), (Texts{"+2", "+10%", "+20%"}));
+}
+
+TEST(Crusher, ADragMovesTheTargetByTheScaleAndBurnsFuelForTheDistance) {
+    Session game("crusher");
+    game.Step(2);
+    Tap(game, Screen::Center());
+    const Vec3 from = Machine().target->Position();
+    const float full = Machine().energy;
+    const Vec2 press = Screen::Center() - Vec2(0, 200);
+    InputFeed::Down(press);
+    game.Step();
+    EXPECT_EQ(Machine().target->Position(), from);
+    InputFeed::Move(press + Vec2(50, 0));
+    game.Step();
+    InputFeed::Up();
+    game.Step();
+    const float moved = 50 * Machine().scale;
+    EXPECT_LT(Distance(Machine().target->Position(), from + Vec3(moved, 0, 0)), 1e-4f);
+    EXPECT_NEAR(Machine().energy, full - moved * Machine().energyCost, 1e-5f);
+    EXPECT_EQ(Machine().energyBar->value, Machine().energy);
+}
+
 TEST(Crusher, AStoredLengthBeyondWhatCoinsCanBuyBuildsNoEndlessArm) {
     for (const auto& [stored, pieces] : {std::pair{-7, 3}, {0, 3}, {10'000, 6556}}) {
         SCOPED_TRACE(stored);

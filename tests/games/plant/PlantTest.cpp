@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "games/plant/PlantEnemy.h"
 #include "games/plant/PlantFighter.h"
 #include "games/plant/PlantFollower.h"
@@ -87,6 +89,38 @@ TEST(Plant, ATrapSparesALeaderWithFollowersAndTakesOnlyOneOfThem) {
     EXPECT_EQ(Count(Player().followers), 3);
     EXPECT_FALSE(plants[0]->Owner().IsActive());
     EXPECT_THAT(plants[1]->Owner().Position(), IsAt(Player().Owner().Position() + kBack * Player().gap, 0.01f));
+}
+
+std::string ShownStage(const PlantStages& plant) {
+    const auto shown = std::ranges::find_if(plant.plants, [](const Ref<Object>& stage) { return stage->IsActive(); });
+    return shown == plant.plants.end() ? "" : (*shown)->name;
+}
+
+TEST(Plant, GrowthStopsAtTheLastStageAndLateFightersShareTheLastSlot) {
+    Session game("plant");
+    Start(game);
+    EXPECT_EQ(ShownStage(Player()), "Seed");
+    for (int water = 0; water < 4; ++water) Player().Grow();
+    EXPECT_EQ(Player().growth, 2);
+    EXPECT_EQ(ShownStage(Player()), "Flower");
+
+    PlantFollower& pot = *Scene::Find<PlantFollower>();
+    pot.Grow();
+    EXPECT_EQ(ShownStage(pot), "Sprout");
+    std::set<std::string> looks;
+    for (int water = 0; water < 40; ++water) {
+        pot.growth = 1;
+        pot.Grow();
+        pot.Grow();
+        looks.insert(ShownStage(pot));
+    }
+    EXPECT_EQ(looks, (std::set<std::string>{"Cactus", "Flower"}));
+
+    PlantGameManager& manager = PlantGameManager::Instance();
+    const int slots = Count(manager.poses);
+    for (int i = 0; i < slots + 2; ++i) {
+        EXPECT_THAT(manager.GetEndPos(), IsAt(manager.poses.at(std::min(i, slots - 1))->Position(), 0.001f));
+    }
 }
 
 TEST(Plant, SeedsTakeNoSlotAndSpareEnemiesGoForTheFirstFighterLeft) {
