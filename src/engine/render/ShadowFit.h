@@ -8,7 +8,9 @@ namespace Tarvo {
 
 /// Where the sun's shadow map lies for one view.
 struct ShadowFit {
-    static constexpr int kMapSize = 2048;
+    /// Texels a side. 2048 looked the same at phone sizes (the filter softens edges anyway) and cost 6 MB more
+    /// and four times the fill of every shadow pass.
+    static constexpr int kMapSize = 1024;
 
     Mat4 projection{1};   ///< From the world to the map's clip space.
     float texelSize = 0;  ///< In world units.

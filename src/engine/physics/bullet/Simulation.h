@@ -19,8 +19,17 @@ struct SimulationParts {
         const Filter& filter;
     };
 
+    /// Bullet's stock pools hold 4096 contacts and pair algorithms (4 MB, touched at once); past the pool it
+    /// allocates one by one, so a busy heap of pieces still works.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return pools;
+    }
+
     Filter filter;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{Pools()};
     Dispatcher dispatcher{configuration, filter};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
