@@ -110,6 +110,18 @@ TEST_F(SurvivalInventory, AnImageDroppedOutsideThePanelLandsUnderThePointer) {
     EXPECT_TRUE(inventory->Slot(0).IsEmpty());
     EXPECT_TRUE(gem.Owner().IsActive());
     EXPECT_NEAR(Distance(gem.Owner().Position(), spot), 0, 0.05f);
+
+    // Dropped on the player, it lands on the ground behind the player, not on the player's head.
+    EXPECT_TRUE(inventory->AddItem(gem));
+    gem.OnPickup();
+    game.Step();
+    const Vec3 chest = player->Owner().Position() + kUp;
+    Drag(ImageAt(0), Vec2(Camera::Main().WorldToScreen(chest)));
+    EXPECT_TRUE(gem.Owner().IsActive());
+    EXPECT_LT(gem.Owner().Position().y, player->Owner().Position().y + 0.1f);
+    EXPECT_LT(Distance(Vec2(gem.Owner().Position().x, gem.Owner().Position().z),
+                       Vec2(player->Owner().Position().x, player->Owner().Position().z)),
+              3.0f);
 }
 
 TEST_F(SurvivalInventory, AKeyOrATapUsesTheItemInItsSlot) {
