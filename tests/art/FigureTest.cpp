@@ -41,21 +41,33 @@ TEST_F(FigureTest, NoStockClipSinksIntoTheGround) {
 }
 
 TEST_F(FigureTest, ClipsOnTheGroundNeitherFloatNorSkate) {
-    // Whether both feet stay where they are, or may step.
-    const std::pair<const char*, bool> grounded[] = {
-        {"Idle", true},  {"Aim", true},    {"Shoot", true},  {"Punch", true}, {"Hurt", true},
-        {"Walk", false}, {"Throw", false}, {"Dance", false}, {"Sulk", false}, {"Sit", false}};
+    // Whether both feet stay where they are; or may step, each foot either off the ground or still where it came
+    // down; or may move as they like.
+    enum class Feet { planted, step, free };
+    const std::pair<const char*, Feet> grounded[] = {
+        {"Idle", Feet::planted}, {"Aim", Feet::planted}, {"Shoot", Feet::planted}, {"Punch", Feet::planted},
+        {"Hurt", Feet::planted}, {"Throw", Feet::step},  {"Walk", Feet::free},     {"Dance", Feet::free},
+        {"Sulk", Feet::free},    {"Sit", Feet::free}};
     constexpr int kSamples = 40;
-    for (const auto& [state, planted] : grounded) {
-        std::optional<std::array<Vec3, 2>> start;
+    constexpr float kStill = 0.02f;
+    // An ankle this far above its height at rest has left the ground.
+    constexpr float kLifted = 0.01f;
+    const float ankle = SpecOf(Bone::FootL).at.y;
+    for (const auto& [state, feet] : grounded) {
+        std::array<std::optional<Vec3>, 2> since;
         for (int i = 0; i <= kSamples; ++i) {
             figure.Anim().Play(state, static_cast<float>(i) / kSamples);
             Frames();
             EXPECT_NEAR(figure.View().Posed().CalculateBounds().min.y, 0, 0.03f) << state << " " << i;
-            const std::array feet{figure.BoneAt(Bone::FootL).Position(), figure.BoneAt(Bone::FootR).Position()};
-            if (!start) start = feet;
-            for (int foot = 0; foot < 2 && planted; ++foot)
-                EXPECT_LT(Distance(feet[foot], (*start)[foot]), 0.02f) << state << " " << i << " " << foot;
+            const std::array at{figure.BoneAt(Bone::FootL).Position(), figure.BoneAt(Bone::FootR).Position()};
+            for (int foot = 0; foot < 2 && feet != Feet::free; ++foot) {
+                if (feet == Feet::step && at[foot].y > ankle + kLifted) {
+                    since[foot].reset();
+                    continue;
+                }
+                if (!since[foot]) since[foot] = at[foot];
+                EXPECT_LT(Distance(at[foot], *since[foot]), kStill) << state << " " << i << " " << foot;
+            }
         }
     }
 }

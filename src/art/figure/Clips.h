@@ -29,7 +29,7 @@ Clip Jump();
 Clip Aim();
 /// The recoil, from and to Aim; 0.3 s.
 Clip Shoot();
-/// Right-handed, 0.7 s; the event "Release" comes at 0.3 s.
+/// Right-handed, 0.7 s, with a step forward onto the left foot and back; the event "Release" comes at 0.3 s.
 Clip Throw();
 /// Right-handed, 0.5 s; the event "Hit" comes at 0.2 s.
 Clip Punch();
