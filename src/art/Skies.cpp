@@ -26,11 +26,4 @@ Environment CandySky() {
     return {.sky = BottomToTop({0xFFC6E3, 0xDDB0F0, 0xAB8DFA, 0x7D6BFF}), .ambientBelow = {0.52f, 0.40f, 0.54f}};
 }
 
-Environment NightSky() {
-    return {.sky = BottomToTop({0x6A5AAE, 0x4A4496, 0x2E2F72, 0x171A45}),
-            .sunLight = {0.34f, 0.38f, 0.46f},
-            .ambientBelow = {0.20f, 0.16f, 0.32f},
-            .ambientAbove = {0.24f, 0.28f, 0.52f}};
-}
-
 }  // namespace Tarvo::Art

@@ -9,7 +9,5 @@ Environment DaySky();
 Environment SunsetSky();
 /// Violet over pink, for things that float.
 Environment CandySky();
-/// Moonlit, but bright enough to play by.
-Environment NightSky();
 
 }  // namespace Tarvo::Art

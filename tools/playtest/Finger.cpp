@@ -83,11 +83,4 @@ Routine Finger::TapButton(std::string name) {
     co_await NextFrame();
 }
 
-Routine Finger::TapKey(Key key, float holdSeconds) {
-    InputFeed::KeyDown(key);
-    co_await RealSeconds(holdSeconds);
-    InputFeed::KeyUp(key);
-    co_await NextFrame();
-}
-
 }  // namespace Tarvo::Playtest

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 
@@ -34,7 +33,6 @@ public:
     Routine Drag(Vec2 from, Vec2 to, float seconds);
     /// Waits until the button can be pressed, and fails if that does not come about.
     Routine TapButton(std::string name);
-    Routine TapKey(Key key, float holdSeconds = kTapSeconds);
 
 private:
     Vec2 position_;

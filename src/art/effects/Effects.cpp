@@ -99,24 +99,6 @@ Particles& AddConfetti(Object& parent) {
                          .realTime = true});
 }
 
-Particles& AddConfettiCannon(Object& parent) {
-    return AddParticles(parent, "ConfettiCannon",
-                        {.burst = 90,
-                         .spread = {0, 26},
-                         .speed = {6, 19},
-                         .lifetime = {2, 3},
-                         .gravity = {0, -6, 0},
-                         .drag = 3.2f,
-                         .flutter = 0.7f,
-                         .spin = {250, 600},
-                         .size = {0.16f, 0.26f},
-                         .sizeOverLife = kShrinkAtTheEnd,
-                         .colors = {kToyColors.begin(), kToyColors.end()},
-                         .mesh = Bits::Paper(),
-                         .facing = Facing::Tumble,
-                         .material = kPaper});
-}
-
 Particles& AddPuff(Object& parent, Color color) {
     return AddParticles(parent, "Puff", Smoke(color));
 }

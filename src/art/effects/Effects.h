@@ -9,8 +9,6 @@ namespace Tarvo::Art {
 
 /// Flutters down over the whole view for some seconds, wherever the parent is and however slow game time runs.
 Particles& AddConfetti(Object& parent);
-/// One shot along the child's y.
-Particles& AddConfettiCannon(Object& parent);
 
 /// A ball of smoke, for things that appear or vanish.
 Particles& AddPuff(Object& parent, Color color = kWhite);

@@ -39,15 +39,6 @@ constexpr std::array<Outfit, kPresetCount> kPresets{{
 
 }  // namespace
 
-Outfit Outfit::InSwimwear(Color color) const {
-    Outfit swimmer = *this;
-    swimmer.top = Shirt::Swimsuit;
-    swimmer.pants = Pants::SwimRing;
-    swimmer.topColor = swimmer.pantsColor = color;
-    swimmer.trim = kCream;
-    return swimmer;
-}
-
 Outfit Outfit::ForCrowd() const {
     Outfit plain = *this;
     plain.lowDetail = true;

@@ -39,8 +39,6 @@ struct Outfit {
     Physique physique = Physique::Regular;
     bool lowDetail = false;  ///< For crowds: 700 to 950 triangles.
 
-    /// The same person in a toy's striped bathing costume.
-    Outfit InSwimwear(Color color = kCoral) const;
     Outfit ForCrowd() const;
 
     bool operator==(const Outfit&) const = default;

@@ -110,10 +110,6 @@ void Ragdoll::Recover() {
     figure_->Wear(figure_->Wearing());
 }
 
-void Ragdoll::Ignore(const Collider& other) const {
-    for (const Ref<Collider>& collider : colliders_) Physics::IgnorePair(*collider, other);
-}
-
 void Ragdoll::SetMode(Mode mode) {
     mode_ = mode;
     figure_->Anim().SetEnabled(mode == Mode::Animated);

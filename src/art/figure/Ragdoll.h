@@ -16,8 +16,6 @@ public:
     /// The hips come first.
     const std::vector<Ref<Body>>& Bodies() const { return bodies_; }
     Body& Hips() const { return *bodies_.front(); }
-    /// The body that carries the bone.
-    Body& BodyOf(Bone bone) const { return *figure_->BoneAt(bone).GetAbove<Body>(); }
 
     /// Switches the animator off, falls from the present pose, and adds `velocity` to every body. `spin` tumbles it
     /// about the hips, in radians per second.
@@ -26,8 +24,6 @@ public:
     void Freeze();
     /// Back to the animator, at the figure's object.
     void Recover();
-    /// Keeps the limbs from hitting another collider, such as the character's own capsule.
-    void Ignore(const Collider& other) const;
 
     /// Asks for the substeps that keep the joints closed.
     void OnCreate() override;

@@ -175,13 +175,4 @@ Model LongCloud() {
     return Puffs({{-0.5f, 0.2f, 0.95f}, {0.7f, 0.05f, 0.78f}, {-1.55f, -0.1f, 0.6f}, {1.6f, -0.15f, 0.52f}});
 }
 
-Model Island(Vec2 size) {
-    const float corner = std::min(size.x, size.y) * 0.3f;
-    return Model()
-        .Extrude(Outlines::Rectangle(size, corner), 0.6f, kGrass,
-                 {.at = {0, -0.3f, 0}, .angles = {90, 0, 0}, .round = std::min(0.18f, corner / 2)})
-        .Extrude(Outlines::Rectangle(size + 0.9f, corner + 0.45f), 0.9f, {kSand.Darker(0.12f), kSand},
-                 {.at = {0, -0.72f, 0}, .angles = {90, 0, 0}, .round = 0.28f});
-}
-
 }  // namespace Tarvo::Art

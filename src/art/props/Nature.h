@@ -25,7 +25,4 @@ Model Cloud();
 Model LongCloud();
 inline const Material kCloudLook{.glow = 0.6f, .gloss = 0, .castsShadow = false};
 
-/// A lawn of this size at y = 0 on a wider bank of sand; water belongs at y = -0.6.
-Model Island(Vec2 size);
-
 }  // namespace Tarvo::Art

@@ -17,10 +17,6 @@ void AudioSource::Stop() {
     playback_ = Playback();
 }
 
-void AudioSource::PlayOnce(const AudioClip& other, float volumeScale) const {
-    if (IsEnabled() && Owner().IsActiveInScene()) Audio::Play(other, volume * volumeScale, pitch);
-}
-
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();
     playback_.justEnabled = !IsPlaying();

@@ -24,8 +24,6 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return playback_.voice != VoiceId::None; }
-    /// Plays another clip over this one, at the source's volume and pitch. Stop does not end it.
-    void PlayOnce(const AudioClip& other, float volumeScale = 1) const;
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }

@@ -101,13 +101,6 @@ Synth& Synth::Add(const AudioClip& clip, float at, float volume) {
     return *this;
 }
 
-Synth& Synth::LowPass(float hertz) {
-    LowPassFilter filter;
-    const float share = LowPassFilter::Share(hertz);
-    for (float& sample : samples_) sample = filter.Pass(sample, share);
-    return *this;
-}
-
 AudioClip Synth::Clip(float peak) const {
     return Scaled(samples_, peak);
 }

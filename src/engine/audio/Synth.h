@@ -42,8 +42,6 @@ public:
     Synth& Add(const Noise& noise);
     /// Mixes in a finished clip.
     Synth& Add(const AudioClip& clip, float at, float volume = 1);
-    /// Softens all that has been added so far.
-    Synth& LowPass(float hertz);
 
     /// Scaled so that the loudest sample is `peak`.
     AudioClip Clip(float peak = 0.5f) const;

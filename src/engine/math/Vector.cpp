@@ -64,13 +64,4 @@ float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
     return Angle(a, b) * Sign(Dot(axis, Cross(a, b)));
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds) {
-    const float rate = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-rate * seconds);
-    const Vec3 gap = from - to;
-    const Vec3 drift = (velocity + gap * rate) * seconds;
-    velocity = (velocity - drift * rate) * decay;
-    return to + (gap + drift) * decay;
-}
-
 }  // namespace Tarvo

@@ -84,9 +84,6 @@ float Angle(Vec3 a, Vec3 b);
 /// Positive when the turn from `a` to `b` is a positive turn about `axis`.
 float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
-/// One step of a critically damped spring that reaches `to` in about `smoothTime` seconds.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds);
-
 inline bool IsFinite(Vec3 v) {
     return std::isfinite(v.x + v.y + v.z);
 }

@@ -15,13 +15,8 @@ const Outline& Sliceable::Shape() const {
     return Owner().Get<PolygonCollider2D>()->Points();
 }
 
-Outline Sliceable::WorldShape() const {
-    Outline shape = Shape();
-    for (Vec2& corner : shape) corner = Vec2(Owner().PointToWorld({corner, 0}));
-    return shape;
-}
-
-// Not from WorldShape, whose rounding would make a piece near a size limit flicker across it as it moves.
+// From the outline in the object's space and the scale, not from corners carried into the world, whose rounding would
+// make a piece near a size limit flicker across it as it moves.
 float Sliceable::Area() const {
     const Vec3 scale = Owner().WorldScale();
     return std::abs(Outlines::SignedArea(Shape()) * scale.x * scale.y);

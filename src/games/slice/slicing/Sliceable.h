@@ -24,7 +24,6 @@ public:
 
     /// Anticlockwise, in the object's space.
     const Outline& Shape() const;
-    Outline WorldShape() const;
     /// In the world.
     float Area() const;
 
