@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "engine/math/Scalar.h"
 
 namespace Tarvo {
@@ -19,6 +22,21 @@ void BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
     sqlite3_bind_text(statement, parameter, text.empty() ? "" : text.data(), Count(text), SQLITE_TRANSIENT);
 }
 
+/// `path` as a file URI, for the options that only a URI can carry. Every byte that a URI might read as syntax
+/// (`?`, `#`, `%` and the like) is escaped, so that no folder name can add an option.
+std::string UriOf(const std::filesystem::path& path) {
+    std::error_code unknownFolder;  // Then the URI names nothing and opening it fails.
+    std::string uri = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(path, unknownFolder).string()) {
+        if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
+            uri += static_cast<char>(byte);
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* database) const {
@@ -29,18 +47,43 @@ void PrefsFile::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-PrefsFile::PrefsFile(const std::filesystem::path& path) {
+PrefsFile::PrefsFile(const std::filesystem::path& path, Access access) {
+    if (access == Access::ReadWrite) {
+        OpenForWriting(path);
+    } else {
+        OpenForReading(path);
+    }
+    version_ = Prepare("PRAGMA data_version");
+}
+
+void PrefsFile::Open(const std::string& name, int flags) {
     sqlite3* database = nullptr;
-    const int status = sqlite3_open(path.c_str(), &database);
+    const int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     database_.reset(database);
     Check(status);
     sqlite3_busy_timeout(database, kPatienceMs);
+}
 
+void PrefsFile::OpenForWriting(const std::filesystem::path& path) {
+    Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     UseWriteAheadLog();
     CheckIntegrity();
     Execute("PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     write_ = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    version_ = Prepare("PRAGMA data_version");
+}
+
+// A reader of a write-ahead log needs its side files, and cannot always make or change them: it then reads them
+// without writing, into memory of its own. Where they are missing it reads the main file alone, as if nothing could
+// change it, which misses only what a killed writer left in the log.
+void PrefsFile::OpenForReading(const std::filesystem::path& path) {
+    try {
+        Open(UriOf(path) + "?mode=ro&readonly_shm=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        CheckIntegrity();
+    } catch (const Trouble& trouble) {
+        if (trouble.damaged) throw;
+        Open(UriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        CheckIntegrity();
+    }
 }
 
 // When two processes make the file at once, this is the one step that reports "busy" without waiting first.
@@ -78,6 +121,7 @@ PrefTable PrefsFile::ReadAll() {
 }
 
 void PrefsFile::Write(std::string_view key, const PrefValue& value) {
+    if (!write_) throw Trouble("opened for reading only", false);
     BindText(write_.get(), 1, key);
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(write_.get(), 2, *number);

@@ -25,8 +25,12 @@ public:
         bool damaged;  ///< The file's content is at fault, not the disk, the access rights or another process.
     };
 
-    /// Makes the file if there is none.
-    explicit PrefsFile(const std::filesystem::path& path);
+    enum class Access {
+        ReadWrite,  ///< Makes the file if there is none.
+        ReadOnly,   ///< Never writes, truncates or renames the file; Write and DeleteAll then throw.
+    };
+
+    explicit PrefsFile(const std::filesystem::path& path, Access access = Access::ReadWrite);
 
     PrefTable ReadAll();
     /// Another process has written since the last ReadAll.
@@ -41,6 +45,9 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    void Open(const std::string& name, int flags);
+    void OpenForWriting(const std::filesystem::path& path);
+    void OpenForReading(const std::filesystem::path& path);
     void UseWriteAheadLog();
     void CheckIntegrity();
     std::int64_t Version();

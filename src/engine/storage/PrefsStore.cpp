@@ -9,6 +9,13 @@ namespace Tarvo {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// The write-ahead log's side files, which belong with the file they sit beside.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+}  // namespace
+
 void PrefsStore::WithFile(const auto& use) {
     try {
         if (file_) use(*file_);
@@ -21,16 +28,14 @@ void PrefsStore::Open(const fs::path& path) {
     path_ = path;
     table_.clear();
     try {
-        try {
-            Load();
-        } catch (const PrefsFile::Trouble& trouble) {
-            if (!trouble.damaged) throw;
-            file_.reset();
-            SetAside(trouble);
-            Load();
+        Load();
+    } catch (const PrefsFile::Trouble& trouble) {
+        file_.reset();
+        if (trouble.damaged) {
+            SetAsideAndLoad(trouble);
+        } else {
+            LoadUnsaved(trouble);
         }
-    } catch (const Error& trouble) {
-        GoOnUnsaved(trouble);
     }
 }
 
@@ -38,15 +43,67 @@ void PrefsStore::Load() {
     table_ = file_.emplace(path_).ReadAll();
 }
 
-void PrefsStore::SetAside(const Error& damage) const {
+// The damaged file is moved out of the way only where a fresh one can take its place: on a full disk it stays.
+void PrefsStore::SetAsideAndLoad(const Error& damage) {
+    const std::optional<std::string> aside = SetAside();
+    if (!aside) {
+        KeepDamaged(damage);
+        return;
+    }
+    try {
+        Load();
+        Log::Warning("the saved progress is damaged ({}); it is kept as {} and play starts fresh", damage.what(),
+                     *aside);
+    } catch (const Error&) {
+        file_.reset();
+        PutBack(*aside);
+        KeepDamaged(damage);
+    }
+}
+
+// Where the file cannot be written, play goes on from what it holds, and the file is never touched.
+void PrefsStore::LoadUnsaved(const Error& trouble) {
+    try {
+        table_ = PrefsFile(path_, PrefsFile::Access::ReadOnly).ReadAll();
+    } catch (const PrefsFile::Trouble& unreadable) {
+        if (unreadable.damaged) {
+            KeepDamaged(unreadable);
+            return;
+        }
+    }
+    GoOnUnsaved(trouble);
+}
+
+std::optional<std::string> PrefsStore::SetAside() const {
     std::error_code error;
     std::string aside = path_.string() + ".damaged";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
 
     fs::rename(path_, aside, error);
-    if (error) Fail("{}", damage.what());
-    for (const char* companion : {"-wal", "-shm"}) fs::rename(path_.string() + companion, aside + companion, error);
-    Log::Warning("the saved progress is damaged ({}); it is kept as {} and play starts fresh", damage.what(), aside);
+    if (error) return std::nullopt;
+    for (const char* companion : kCompanions) fs::rename(path_.string() + companion, aside + companion, error);
+    return aside;
+}
+
+// What a failed start of a fresh file left in the damaged one's place goes; the damaged file's own log stays with it.
+void PrefsStore::PutBack(const std::string& aside) const {
+    std::error_code error;
+    for (const char* companion : kCompanions) {
+        const std::string from = aside + companion, to = path_.string() + companion;
+        if (fs::exists(from, error)) {
+            fs::rename(from, to, error);
+        } else {
+            fs::remove(to, error);
+        }
+    }
+    fs::rename(aside, path_, error);
+}
+
+void PrefsStore::KeepDamaged(const Error& damage) const {
+    Log::Warning(
+        "the saved progress in {} is damaged ({}) and cannot be set aside; it is left as it is and play "
+        "starts fresh, unsaved",
+        path_.string(), damage.what());
 }
 
 void PrefsStore::GoOnUnsaved(const Error& trouble) {

@@ -6,7 +6,8 @@
 
 namespace Tarvo {
 
-/// The preferences in memory, written through to a file once one is open. Trouble with the file never stops play.
+/// The preferences in memory, written through to a file once one is open. Trouble with the file never stops play:
+/// a damaged file is set aside, and one that cannot be written is read and then left alone.
 class PrefsStore {
 public:
     void Open(const std::filesystem::path& path);
@@ -18,7 +19,12 @@ public:
 
 private:
     void Load();
-    void SetAside(const Error& damage) const;
+    void SetAsideAndLoad(const Error& damage);
+    void LoadUnsaved(const Error& trouble);
+    /// Where the file went; nothing where it cannot be moved.
+    std::optional<std::string> SetAside() const;
+    void PutBack(const std::string& aside) const;
+    void KeepDamaged(const Error& damage) const;
     void GoOnUnsaved(const Error& trouble);
     void WithFile(const auto& use);
 

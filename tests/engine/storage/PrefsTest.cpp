@@ -1,6 +1,8 @@
 #include "engine/storage/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +17,13 @@
 namespace Tarvo {
 namespace {
 
+namespace fs = std::filesystem;
+
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class PrefsTest : public testing::Test {
 protected:
@@ -44,6 +50,75 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         return status;
+    }
+
+    /// The ways that writing fails which hold for root too, who ignores access rights.
+    enum class Unwritable { FullDisk, ReadOnlyFolder };
+
+    struct Played {
+        int level = 0, coins = 0, levelOnceSet = 0;
+        std::vector<std::string> warnings;
+    };
+
+    /// Plays on the store in `data` in a process of its own that cannot write there, as a level won would.
+    Played PlayUnwritable(Unwritable way, const fs::path& data) {
+        if (way == Unwritable::ReadOnlyFolder) SetModes(data, 0444, 0555);
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            CannotWrite(way);
+            Restart(data);
+            const int level = Prefs::GetInt("level", 1), coins = Prefs::GetInt("coins");
+            Prefs::SetInt("level", level + 1);
+            std::string report = fmt::format("{} {} {}", level, coins, Prefs::GetInt("level"));
+            for (const std::string& warning : warnings) report += "\n" + warning;
+            _exit(write(channel[1], report.data(), report.size()) == Count(report) ? 0 : 1);
+        }
+        close(channel[1]);
+        std::string report;
+        char buffer[256];
+        for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+        close(channel[0]);
+        EXPECT_EQ(WaitFor(child), 0);
+        SetModes(data, 0644, 0755);
+
+        Played played;
+        std::istringstream lines(report);
+        lines >> played.level >> played.coins >> played.levelOnceSet >> std::ws;
+        for (std::string line; std::getline(lines, line);) played.warnings.push_back(line);
+        return played;
+    }
+
+    static void CannotWrite(Unwritable way) {
+        if (way == Unwritable::FullDisk) {
+            // A write that would make a file longer then fails as it does on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit size{};
+            getrlimit(RLIMIT_FSIZE, &size);
+            size.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &size);
+        } else if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0) _exit(2);
+        }
+    }
+
+    void SetModes(const fs::path& data, mode_t files, mode_t folders) const {
+        chmod(folder.Path().c_str(), 0755);  // so that somebody other than its maker may look inside
+        chmod(data.c_str(), folders);
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) chmod(entry.path().c_str(), files);
+    }
+
+    static std::vector<std::string> NamesIn(const fs::path& data) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     void RunSql(const char* sql) const {
@@ -146,6 +221,62 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndSavingGoesOn) {
         Prefs::SetInt("level", 2);
         Restart();
         EXPECT_EQ(Prefs::GetInt("level", 1), 2);
+    }
+}
+
+TEST_F(PrefsTest, ProgressThatCannotBeWrittenIsPlayedOnUnsavedAndKept) {
+    // Level 3 and 80 coins, as a store whose writer quit and as one whose writer was killed with its log unmerged.
+    Restart();
+    Prefs::SetInt("level", 3);
+    Prefs::SetInt("coins", 80);
+    const auto copyInto = [&](const fs::path& data) {
+        fs::create_directory(data);
+        for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+            if (fs::exists(folder / name)) fs::copy_file(folder / name, data / name);
+        }
+    };
+    copyInto(folder / "killed");
+    engine.reset();
+    copyInto(folder / "quit");
+
+    for (const Unwritable way : {Unwritable::FullDisk, Unwritable::ReadOnlyFolder}) {
+        for (const char* writer : {"quit", "killed"}) {
+            SCOPED_TRACE(
+                fmt::format("{} on {}", writer, way == Unwritable::FullDisk ? "a full disk" : "a read-only folder"));
+            const fs::path data = folder / fmt::format("{}-{}", writer, static_cast<int>(way));
+            fs::copy(folder / writer, data);
+            const std::string stored = folder.Read(data.filename().string() + "/prefs.db");
+
+            const Played played = PlayUnwritable(way, data);
+            EXPECT_EQ(played.level, 3);
+            EXPECT_EQ(played.coins, 80);
+            EXPECT_EQ(played.levelOnceSet, 4);
+            EXPECT_THAT(played.warnings, ElementsAre(HasSubstr("play goes on unsaved")));
+
+            EXPECT_TRUE(folder.Read(data.filename().string() + "/prefs.db") == stored);
+            EXPECT_THAT(NamesIn(data), Not(Contains(HasSubstr("damaged"))));
+            Restart(data);
+            EXPECT_EQ(Prefs::GetInt("level"), 3);
+            EXPECT_EQ(Prefs::GetInt("coins"), 80);
+            EXPECT_THAT(warnings, IsEmpty());
+            engine.reset();
+        }
+    }
+}
+
+TEST_F(PrefsTest, ADamagedStoreThatCannotBeWrittenIsLeftWhereItIs) {
+    for (const Unwritable way : {Unwritable::FullDisk, Unwritable::ReadOnlyFolder}) {
+        const fs::path data = folder / fmt::format("{}", static_cast<int>(way));
+        fs::create_directory(data);
+        folder.Write(data.filename().string() + "/prefs.db", "this is no database at all");
+
+        const Played played = PlayUnwritable(way, data);
+        EXPECT_EQ(played.level, 1);
+        EXPECT_EQ(played.levelOnceSet, 2);
+        EXPECT_THAT(played.warnings, ElementsAre(HasSubstr("damaged")));
+        EXPECT_THAT(played.warnings, ElementsAre(HasSubstr("left as it is")));
+        EXPECT_THAT(NamesIn(data), ElementsAre("prefs.db"));
+        EXPECT_EQ(folder.Read(data.filename().string() + "/prefs.db"), "this is no database at all");
     }
 }
 
