@@ -47,11 +47,51 @@ TEST_F(Joints, AHingeTurnsThePositiveWayByMotorSpringAndLimit) {
     }
 }
 
+// By weight over stiffness at any substeps. A stiff spring once rested several times longer with one substep than
+// with four, and a body that cannot turn seemed to give by turning: the ball of bones hung like a teardrop.
 TEST_F(Joints, ASpringSagsByTheWeightItCarries) {
-    Body& weight = Crate(kZero).SetMass(2);
-    weight.Owner().Add<SpringJoint>(nullptr, SpringOptions{.stiffness = 100, .damping = 10, .slack = 1});
-    Steps(300);
-    EXPECT_THAT(weight.Owner().Position(), IsAt({0, -1.196f, 0}, 0.03f));
+    enum class Hang {
+        ByItsCentre,
+        ByACornerWhileItCannotTurn,
+        OffTheSideOfABodyThatCannotTurn,  ///< Which weighs 10 and hangs by its centre on a like spring.
+    };
+    struct Case {
+        Hang hang;
+        float mass;
+        SpringOptions spring;
+    };
+    const Case cases[] = {
+        {Hang::ByItsCentre, 2, {.stiffness = 100, .damping = 10, .slack = 1}},
+        {Hang::ByACornerWhileItCannotTurn, 1, {.stiffness = 2600, .damping = 14, .anchor = Vec3(0.1f)}},
+        {Hang::OffTheSideOfABodyThatCannotTurn, 1, {.stiffness = 2600, .damping = 14}},
+    };
+    const Vec3 side = kRight * 0.65f;
+    const float g = -Physics::Gravity().y;
+    for (const int substeps : {1, 4}) {
+        Physics::SetSubsteps(substeps);
+        for (const Case& hanging : cases) {
+            const SpringOptions& spring = hanging.spring;
+            const Vec3 place = Vec3(static_cast<float>(substeps), 0, static_cast<float>(&hanging - cases)) * 5.0f;
+            Body& weight = Crate(place, Vec3(0.2f)).SetMass(hanging.mass);
+            Ref<Body> holder;
+            if (hanging.hang == Hang::ByACornerWhileItCannotTurn) weight.FreezeRotation();
+            if (hanging.hang == Hang::OffTheSideOfABodyThatCannotTurn) {
+                holder = Crate(place - side, Vec3(0.2f)).SetMass(10).FreezeRotation();
+                holder->Owner().Add<SpringJoint>(nullptr, spring);
+            }
+            weight.Owner().Add<SpringJoint>(holder, spring);
+            const Vec3 top = weight.Owner().PointToWorld(spring.anchor);
+            Steps(300);
+
+            SCOPED_TRACE(fmt::format("case {} with {} substeps", &hanging - cases, substeps));
+            const float sag = hanging.mass * g / spring.stiffness;
+            const Vec3 held = holder ? holder->Owner().PointToWorld(side) : top + kDown * spring.slack;
+            EXPECT_THAT(weight.Owner().PointToWorld(spring.anchor), IsAt(held + kDown * sag, 0.1f * sag));
+            if (!holder) continue;
+            const float holderSag = (holder->Mass() + hanging.mass) * g / spring.stiffness;
+            EXPECT_THAT(holder->Owner().Position(), IsAt(place - side + kDown * holderSag, 0.1f * holderSag));
+        }
+    }
 }
 
 TEST_F(Joints, ACopiedChainHangsTogetherWithinItsCones) {

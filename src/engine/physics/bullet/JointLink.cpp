@@ -17,6 +17,25 @@ bool IsMoving(const btRigidBody& body) {
     return body.getLinearVelocity().length() > body.getLinearSleepingThreshold();
 }
 
+/// How fast the point `arm` from the body's centre of mass gives along `direction`, per unit of impulse there. Bullet's
+/// computeImpulseDenominator ignores the frozen axes that applyImpulse honours: a body that cannot turn would seem to
+/// give by turning, and a stiff spring held off its centre would pull as if it were many times softer.
+float Give(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
+    const btVector3 push = direction * body.getLinearFactor();
+    const btVector3 turn = (body.getInvInertiaTensorWorld() * arm.cross(push)) * body.getAngularFactor();
+    return body.getInvMass() * push.dot(direction) + turn.cross(arm).dot(direction);
+}
+
+/// The velocity of that point at the end of the substep, had the spring not pulled. The solver adds what the step's
+/// forces (gravity among them) give only after the spring's impulse. Left out, the stretch that they renew each
+/// substep would seem already won back, and the spring would rest stretched by the weight over its stiffness times
+/// 1 + seconds * (damping + stiffness * seconds) * give, the more so with fewer substeps.
+btVector3 VelocityAfter(const btRigidBody& body, const btVector3& arm, float seconds) {
+    const btVector3 linear = body.getTotalForce() * body.getInvMass();
+    const btVector3 angular = body.getInvInertiaTensorWorld() * body.getTotalTorque();
+    return body.getVelocityInLocalPoint(arm) + (linear + angular.cross(arm)) * seconds;
+}
+
 }  // namespace
 
 JointLink::JointLink(PhysicsWorld& world, Joint& joint) : world_(world), joint_(joint) {
@@ -133,9 +152,10 @@ void JointLink::Pull(const SpringOptions& spring, float seconds) {
 
     const btVector3 direction = (endB - endA).normalized();
     const btVector3 armA = endA - a.getCenterOfMassPosition(), armB = endB - b.getCenterOfMassPosition();
-    const float parting = (b.getVelocityInLocalPoint(armB) - a.getVelocityInLocalPoint(armA)).dot(direction);
-    const float give = a.computeImpulseDenominator(endA, direction) + b.computeImpulseDenominator(endB, direction);
-    // Solved for the end of the substep, which is stable at any stiffness and mass.
+    const float parting = (VelocityAfter(b, armB, seconds) - VelocityAfter(a, armA, seconds)).dot(direction);
+    const float give = Give(a, armA, direction) + Give(b, armB, direction);
+    // Solved for the end of the substep, which is stable at any stiffness and mass. At rest it pulls by stiffness times
+    // stretch, as the forces that it holds against are counted in the parting.
     const float resistance = spring.damping + spring.stiffness * seconds;
     const float impulse =
         seconds * (spring.stiffness * stretch + resistance * parting) / (1 + seconds * resistance * give);
