@@ -24,6 +24,21 @@ TEST(Dunk, EveryLayoutIsWonByTimingAndAMissOnlyReloads) {
     EXPECT_EQ(miss.coins, 0);
 }
 
+// A flip into a balloon may knock the ragdoll back onto the bat, as it does on levels 2 and 4; the loser must flip
+// again, and be in the water within the minute. Level 1's hoop stands where every flip goes: it plays on to level 2.
+TEST(Dunk, TheLoserFlipsAgainUntilTheRagdollFallsInTheWater) {
+    for (const int level : {1, 2, 4}) {
+        for (const std::uint32_t seed : {555, 90417}) {
+            Session game("dunk", {.level = level, .seed = seed});
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                const Attempt miss = game.Play(Intent::Lose, 60);
+                EXPECT_EQ(miss.outcome, Attempt::kReload) << miss.Name() << ", attempt " << attempt;
+                EXPECT_THAT(miss, EndedAsMeant());
+            }
+        }
+    }
+}
+
 TEST(Dunk, LeftAloneTheRagdollStaysOnTheFlipper) {
     Session game("dunk", {.level = 2});
     game.RunFor(2);

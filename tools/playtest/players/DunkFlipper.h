@@ -4,14 +4,20 @@
 
 namespace Tarvo::Playtest {
 
-/// Knows how a full flip flies, watches what moves, and flips when the flight would end well; to lose, when it would
-/// not. Where nothing moves and every flip is good, the loser takes the win and tries the next level.
+/// Knows how a full flip flies, watches what moves, and flips when the flight would end well. To lose, it flips when
+/// a moving hoop is out of reach or a balloon is in the way, and again whenever a balloon sends the ragdoll back onto
+/// the bat. Where nothing stops a full flip from scoring, as on a still hoop, the level cannot be lost by a person:
+/// there it wins and plays on to the next.
 class DunkFlipper final : public ScriptedPlayer {
 private:
     Routine Play() override;
     Verdict Judge(const Attempt& attempt) override;
 
-    bool foundBadMoment_ = false;
+    Routine Miss();
+    /// Returns once the ragdoll has lain still on the bat for a moment, and the player has seen it.
+    Routine SettleOnFlipper();
+
+    bool unlosable_ = false;  ///< In this scene.
 };
 
 }  // namespace Tarvo::Playtest
