@@ -118,11 +118,11 @@ Routine DunkFlipper::Play() {
         co_await Miss();
         co_return;
     }
-    float best = 0;
-    for (float delay = 0; delay < kWatchSeconds; delay += 0.1f) {
-        if (Leeway(delay) > Leeway(best) + 0.02f) best = delay;
-    }
-    co_await RealSeconds(best + luck.Float(-0.05f, 0.05f));
+    co_await Flip(BestDelay(Leeway) + luck.Float(-0.05f, 0.05f));
+}
+
+Routine DunkFlipper::Flip(float delay) {
+    co_await RealSeconds(delay);
     co_await finger.Tap(Near(kPress, 40), luck.Float(0.4f, 0.7f));
 }
 
@@ -137,18 +137,15 @@ Routine DunkFlipper::Miss() {
         const float blocked = BestDelay([&full](float delay) { return -BalloonInTheWay(full, delay); });
         if (Clearance(full, wide) > 0) {
             // Too early or too late for a moving hoop.
-            co_await RealSeconds(wide + luck.Float(-0.05f, 0.05f));
-            co_await finger.Tap(Near(kPress, 40), luck.Float(0.4f, 0.7f));
+            co_await Flip(wide + luck.Float(-0.05f, 0.05f));
         } else if (BalloonInTheWay(full, blocked) < kBalloonHit) {
             // Into a balloon on the way up.
-            co_await RealSeconds(blocked + luck.Float(-0.05f, 0.05f));
-            co_await finger.Tap(Near(kPress, 40), luck.Float(0.4f, 0.7f));
+            co_await Flip(blocked + luck.Float(-0.05f, 0.05f));
         } else {
             // The bat ends its stroke within two frames of a hold, so however short or late a person's hold, a full
             // flip it is, and nothing stands in its way.
             unlosable_ = true;
-            co_await RealSeconds(luck.Float(0, 0.5f));
-            co_await finger.Tap(Near(kPress, 40), luck.Float(0.4f, 0.7f));
+            co_await Flip(luck.Float(0, 0.5f));
         }
         co_await SettleOnFlipper();
     }

@@ -13,6 +13,8 @@ private:
     Routine Play() override;
     Verdict Judge(const Attempt& attempt) override;
 
+    /// A person's hold, after `delay` seconds.
+    Routine Flip(float delay);
     Routine Miss();
     /// Returns once the ragdoll has lain still on the bat for a moment, and the player has seen it.
     Routine SettleOnFlipper();
